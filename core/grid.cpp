@@ -1,0 +1,55 @@
+#include "core/grid.h"
+
+#include <algorithm>
+#include <iterator>
+#include <cstdlib>
+
+namespace hunt {
+namespace {
+
+// Rows 0 and 9 and columns 0 and 8 are the closed ring; column 9 lies outside it.
+constexpr int start_map[rows * cols] = {
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 0,  //
+    1, 0, 0, 0, 0, 0, 0, 0, 1, 0,  //
+    1, 0, 1, 1, 1, 1, 1, 1, 1, 0,  //
+    1, 0, 0, 0, 0, 0, 1, 0, 1, 0,  //
+    1, 0, 1, 1, 1, 0, 1, 0, 1, 0,  //
+    1, 0, 1, 0, 1, 0, 0, 0, 1, 0,  //
+    1, 0, 1, 0, 0, 0, 1, 0, 1, 0,  //
+    1, 0, 1, 1, 0, 1, 1, 0, 1, 0,  //
+    1, 0, 0, 1, 0, 0, 0, 0, 1, 0,  //
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 0,  //
+};
+
+constexpr int outside_column = 9;
+
+}  // namespace
+
+int map[rows * cols];
+int xp, yp, n, m;
+
+void pl() {
+  m = 1;
+  while (m > 0) {
+    xp = std::rand() % 10;
+    yp = std::rand() % 10;
+    m = yp == outside_column ? 1 : map[xp * cols + yp];
+  }
+  map[xp * cols + yp] = 3;
+  n += 1;
+}
+
+void re() {
+  map[xp * cols + yp] = m;
+  pl();
+}
+
+void reset_grid() {
+  std::copy(std::begin(start_map), std::end(start_map), map);
+  xp = yp = n = m = 0;
+}
+
+// The grid holds its start contents before main runs, as initialised data would.
+static const bool grid_ready = (reset_grid(), true);
+
+}  // namespace hunt

@@ -1,0 +1,30 @@
+// The only code that touches the window: start-up of the library and keyboard, the
+// 640x480 window and its back buffer, showing a finished frame at a steady 60 frames a
+// second, and the one-line report when any of that cannot be set up.
+#pragma once
+
+#include <allegro.h>
+
+namespace platform {
+
+// Library, random seed (from the clock) and keyboard, in that order. Also makes sure the
+// standard streams are open and that a trace reader going away cannot kill the program.
+// Exits with status 1 and one line on standard error if the library or keyboard fail.
+void start(const char* program);
+
+// 32-bit colour, a windowed w x h graphics mode and a w x h back buffer. Exits with
+// status 1 and one line on standard error if the mode or the buffer cannot be made.
+BITMAP* open_window(int w, int h);
+
+// Copies the finished back buffer to the screen, releases it, waits for the vertical
+// retrace and then for whatever is left of a 1/60 s frame period.
+void present(BITMAP* b);
+
+// Prints "<program>: cannot <what>: <library error>" to standard error and exits 1.
+[[noreturn]] void fail(const char* what);
+
+// Sleeps until one frame period after the previous call (a fixed schedule, so frames
+// average exactly 60 a second); resets the schedule after a stall longer than a period.
+void pace();
+
+}  // namespace platform

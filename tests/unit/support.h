@@ -1,0 +1,104 @@
+// Shared test helpers: a cleared 640x480 buffer, colour and pixel checks, replay of the
+// random generator, and a renderer that records its calls.
+#pragma once
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <vector>
+
+namespace support {
+
+// A fresh black 640x480 memory bitmap.
+inline BITMAP* buffer() {
+  BITMAP* bmp = create_bitmap(640, 480);
+  clear_bitmap(bmp);
+  return bmp;
+}
+
+struct rgb {
+  int r, g, b;
+  bool operator==(const rgb&) const = default;
+};
+inline rgb at(BITMAP* bmp, int x, int y) {
+  const int p = getpixel(bmp, x, y);
+  return {getr(p), getg(p), getb(p)};
+}
+inline rgb of(int colour) { return {getr(colour), getg(colour), getb(colour)}; }
+inline std::ostream& operator<<(std::ostream& os, const rgb& c) {
+  return os << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+// Every lit (non-black) pixel, as (x, y) pairs in row-major order.
+struct point {
+  int x, y;
+  bool operator==(const point&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const point& p) {
+  return os << "(" << p.x << "," << p.y << ")";
+}
+inline std::vector<point> lit(BITMAP* bmp) {
+  std::vector<point> out;
+  for (int y = 0; y < bmp->h; ++y)
+    for (int x = 0; x < bmp->w; ++x)
+      if (getpixel(bmp, x, y) != 0) out.push_back({x, y});
+  return out;
+}
+
+// True when the two bitmaps hold the same pixels.
+inline bool same(BITMAP* a, BITMAP* b) {
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w; ++x)
+      if (getpixel(a, x, y) != getpixel(b, x, y)) return false;
+  return true;
+}
+
+// The first `count` values rand() gives after srand(seed); leaves the generator freshly
+// seeded with `seed`, so the code under test sees the same values.
+inline std::vector<int> draws(unsigned seed, int count) {
+  std::srand(seed);
+  std::vector<int> v(count);
+  for (int& d : v) d = std::rand();
+  std::srand(seed);
+  return v;
+}
+
+// How many values were taken from the generator since srand(seed): the position in the
+// replayed sequence of the next few values it gives now. -1 if not found within limit.
+inline int taken_since(unsigned seed, int limit = 200000) {
+  int next[4];
+  for (int& v : next) v = std::rand();
+  std::srand(seed);
+  std::vector<int> seq(limit + 4);
+  for (int& v : seq) v = std::rand();
+  for (int i = 0; i < limit; ++i)
+    if (seq[i] == next[0] && seq[i + 1] == next[1] && seq[i + 2] == next[2] &&
+        seq[i + 3] == next[3])
+      return i;
+  return -1;
+}
+
+// One call of a column renderer.
+struct call {
+  int x, top, height, colour;
+  bool operator==(const call&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const call& c) {
+  return os << "r(" << c.x << ", " << c.top << ", " << c.height << ", " << c.colour << ")";
+}
+inline std::vector<call> calls;
+inline void record(int x, int top, int height, int colour) {
+  calls.push_back({x, top, height, colour});
+}
+
+// A present() for headless frames: the frame stays in the back buffer.
+inline void keep(BITMAP* b) { release_bitmap(b); }
+
+// Releases every arrow key and Escape.
+inline void release_keys() {
+  for (int k : {KEY_ESC, KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT}) key[k] = 0;
+}
+
+}  // namespace support

@@ -1,0 +1,42 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "draw/draw.h"
+
+namespace draw {
+
+// The library steps a line along its major axis one pixel at a time (x when |dx| >= |dy|)
+// and moves along the minor axis by an error term. After k steps the minor axis has
+// moved floor((2kS + P) / 2P) pixels, P and S being the major and minor extents, so any
+// step can be reached directly: only the steps inside the clip rectangle are visited.
+void line(BITMAP* bmp, int x1, int y1, int x2, int y2, int colour) {
+  const int64_t dx = int64_t(x2) - x1, dy = int64_t(y2) - y1;
+  const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  const bool xmajor = adx >= ady;
+  const int64_t P = xmajor ? adx : ady, S = xmajor ? ady : adx;
+  if (P == 0) {
+    putpixel(bmp, x1, y1, colour);
+    return;
+  }
+  const int64_t major1 = xmajor ? x1 : y1, minor1 = xmajor ? y1 : x1;
+  const int64_t major_step = (xmajor ? dx : dy) < 0 ? -1 : 1;
+  const int64_t minor_step = (xmajor ? dy : dx) < 0 ? -1 : 1;
+  const int64_t major_lo = xmajor ? bmp->cl : bmp->ct, major_hi = (xmajor ? bmp->cr : bmp->cb) - 1;
+  const int64_t minor_lo = xmajor ? bmp->ct : bmp->cl, minor_hi = (xmajor ? bmp->cb : bmp->cr) - 1;
+
+  int64_t first = major_step > 0 ? major_lo - major1 : major1 - major_hi;
+  int64_t last = major_step > 0 ? major_hi - major1 : major1 - major_lo;
+  first = std::max<int64_t>(first, 0);
+  last = std::min(last, P);
+  for (int64_t k = first; k <= last; ++k) {
+    const int64_t minor = minor1 + minor_step * ((2 * k * S + P) / (2 * P));
+    if (minor < minor_lo || minor > minor_hi) continue;
+    const int64_t major = major1 + major_step * k;
+    if (xmajor)
+      putpixel(bmp, int(major), int(minor), colour);
+    else
+      putpixel(bmp, int(minor), int(major), colour);
+  }
+}
+
+}  // namespace draw

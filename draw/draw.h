@@ -6,7 +6,7 @@
 
 #include <allegro.h>
 
-namespace draw {
+namespace fastdraw {
 
 // Same pixels as line(bmp, x1, y1, x2, y2, colour).
 void line(BITMAP* bmp, int x1, int y1, int x2, int y2, int colour);
@@ -14,4 +14,4 @@ void line(BITMAP* bmp, int x1, int y1, int x2, int y2, int colour);
 // Same pixels as polygon(bmp, vertices, points, colour), for up to 16 vertices.
 void polygon(BITMAP* bmp, int vertices, const int* points, int colour);
 
-}  // namespace draw
+}  // namespace fastdraw

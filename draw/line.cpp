@@ -3,7 +3,7 @@
 
 #include "draw/draw.h"
 
-namespace draw {
+namespace fastdraw {
 
 // The library steps a line along its major axis one pixel at a time (x when |dx| >= |dy|)
 // and moves along the minor axis by an error term. After k steps the minor axis has
@@ -39,4 +39,4 @@ void line(BITMAP* bmp, int x1, int y1, int x2, int y2, int colour) {
   }
 }
 
-}  // namespace draw
+}  // namespace fastdraw

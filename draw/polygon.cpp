@@ -4,7 +4,7 @@
 
 #include "draw/draw.h"
 
-namespace draw {
+namespace fastdraw {
 namespace {
 
 constexpr int shift = 18;  // fraction bits of the edge positions
@@ -177,4 +177,4 @@ void polygon(BITMAP* bmp, int vertices, const int* points, int colour) {
   }
 }
 
-}  // namespace draw
+}  // namespace fastdraw

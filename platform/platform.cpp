@@ -39,11 +39,15 @@ void fail(const char* what) {
   std::exit(1);
 }
 
-void start(const char* program) {
-  name = program;
+void guard_streams() {
   keep_standard_streams_open();
   // A trace whose reader has gone must fail quietly, not end the game.
   std::signal(SIGPIPE, SIG_IGN);
+}
+
+void start(const char* program) {
+  name = program;
+  guard_streams();
   if (allegro_init() != 0) fail("initialise the Allegro library");
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   if (install_keyboard() != 0) fail("install the keyboard");

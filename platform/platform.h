@@ -12,6 +12,11 @@ namespace platform {
 // Exits with status 1 and one line on standard error if the library or keyboard fail.
 void start(const char* program);
 
+// Makes sure the standard streams are open (a closed one is parked on /dev/null) and that
+// a trace reader going away cannot kill the program: writes then fail quietly. start()
+// does this first; headless runners call it themselves.
+void guard_streams();
+
 // 32-bit colour, a windowed w x h graphics mode and a w x h back buffer. Exits with
 // status 1 and one line on standard error if the mode or the buffer cannot be made.
 BITMAP* open_window(int w, int h);

@@ -25,7 +25,7 @@ void strip(int i) {
       10 * i + 10, 480 - heightpoints[i + 1], //
       10 * i,      480 - heightpoints[i],     //
   };
-  draw::polygon(hunt::b, 4, corners, makecol(g, g, g));
+  fastdraw::polygon(hunt::b, 4, corners, makecol(g, g, g));
   std::cout << g << ',';
 }
 

@@ -11,9 +11,9 @@ using profiles::heightpoints;
 
 // Pass body for the pair (i, i + 1): the upper segment, then its mirror.
 void segments(int i) {
-  draw::line(hunt::b, 10 * i, heightpoints[i], 10 * i + 10, heightpoints[i + 1],
+  fastdraw::line(hunt::b, 10 * i, heightpoints[i], 10 * i + 10, heightpoints[i + 1],
        makecol(255, 255, 255));
-  draw::line(hunt::b, 10 * i, 480 - heightpoints[i], 10 * i + 10, 480 - heightpoints[i + 1],
+  fastdraw::line(hunt::b, 10 * i, 480 - heightpoints[i], 10 * i + 10, 480 - heightpoints[i + 1],
        makecol(255, 255, 255));
 }
 

@@ -23,7 +23,7 @@ e2e_fail() {
 # Starts Xvfb on a free display and exports DISPLAY.
 e2e_start_display() {
   exec 9>"$E2E_TMP/display"
-  Xvfb -displayfd 9 -screen 0 800x600x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 9 -screen 0 800x600x24 -br -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$E2E_TMP/display" ] && break
@@ -35,7 +35,8 @@ e2e_start_display() {
 }
 
 # Starts a program in the background with its output in $E2E_TMP/<name>.out and .err;
-# waits until its window is mapped and has drawn, and puts the pointer over it.
+# waits until its window is mapped and shows a drawn frame (every program's start view
+# lights some pixels; the root behind a new window is black), and puts the pointer over it.
 e2e_launch() {
   local name=$1
   "$E2E_BUILD/$name" >"$E2E_TMP/$name.out" 2>"$E2E_TMP/$name.err" &
@@ -45,7 +46,12 @@ e2e_launch() {
     kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "$name exited at start: $(cat "$E2E_TMP/$name.err")"
     sleep 0.05
   done
-  sleep 0.5
+  for _ in $(seq 100); do
+    e2e_shot "$E2E_TMP/launch.png"
+    [ "$(e2e_lit_fraction "$E2E_TMP/launch.png")" != "0" ] && break
+    sleep 0.1
+  done
+  sleep 0.3
   xdotool mousemove 320 240
 }
 

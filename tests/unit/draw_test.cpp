@@ -41,7 +41,7 @@ TEST_F(Draw, LineMatchesTheLibrary) {
     clear_bitmap(lib);
     clear_bitmap(fast);
     line(lib, x1, y1, x2, y2, colour);
-    draw::line(fast, x1, y1, x2, y2, colour);
+    fastdraw::line(fast, x1, y1, x2, y2, colour);
     ASSERT_TRUE(same_rows()) << x1 << "," << y1 << " to " << x2 << "," << y2;
   }
 }
@@ -57,7 +57,7 @@ TEST_F(Draw, LineEdgeCases) {
     clear_bitmap(lib);
     clear_bitmap(fast);
     line(lib, c[0], c[1], c[2], c[3], colour);
-    draw::line(fast, c[0], c[1], c[2], c[3], colour);
+    fastdraw::line(fast, c[0], c[1], c[2], c[3], colour);
     EXPECT_TRUE(same_rows()) << c[0] << "," << c[1] << " to " << c[2] << "," << c[3];
   }
 }
@@ -73,7 +73,7 @@ TEST_F(Draw, StripPolygonMatchesTheLibrary) {
     clear_bitmap(lib);
     clear_bitmap(fast);
     polygon(lib, 4, p, colour);
-    draw::polygon(fast, 4, p, colour);
+    fastdraw::polygon(fast, 4, p, colour);
     ASSERT_TRUE(same_rows()) << x << ": " << top0 << ", " << top1;
   }
 }
@@ -91,7 +91,7 @@ TEST_F(Draw, AnyPolygonMatchesTheLibrary) {
     clear_bitmap(lib);
     clear_bitmap(fast);
     polygon(lib, n, p, colour);
-    draw::polygon(fast, n, p, colour);
+    fastdraw::polygon(fast, n, p, colour);
     ASSERT_TRUE(same_rows()) << "case " << t;
   }
 }

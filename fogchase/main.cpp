@@ -1,0 +1,5 @@
+// Entry point of fog-chase.
+#include "fogchase/fog.h"
+
+int main() { return fog::run(); }
+END_OF_MAIN()

@@ -3,6 +3,8 @@
 
 #include "draw/draw.h"
 
+#include <allegro/internal/aintern.h>
+
 namespace fastdraw {
 
 // The library steps a line along its major axis one pixel at a time (x when |dx| >= |dy|)
@@ -28,14 +30,19 @@ void line(BITMAP* bmp, int x1, int y1, int x2, int y2, int colour) {
   int64_t last = major_step > 0 ? major_hi - major1 : major1 - major_lo;
   first = std::max<int64_t>(first, 0);
   last = std::min(last, P);
+  // Every point below lies inside the clip rectangle: on a plain 32-bit memory bitmap
+  // drawn solid it is written directly, as putpixel would write it.
+  const bool direct =
+      is_memory_bitmap(bmp) && bitmap_color_depth(bmp) == 32 && _drawing_mode == DRAW_MODE_SOLID;
   for (int64_t k = first; k <= last; ++k) {
     const int64_t minor = minor1 + minor_step * ((2 * k * S + P) / (2 * P));
     if (minor < minor_lo || minor > minor_hi) continue;
     const int64_t major = major1 + major_step * k;
-    if (xmajor)
-      putpixel(bmp, int(major), int(minor), colour);
+    const int x = int(xmajor ? major : minor), y = int(xmajor ? minor : major);
+    if (direct)
+      _putpixel32(bmp, x, y, colour);
     else
-      putpixel(bmp, int(minor), int(major), colour);
+      putpixel(bmp, x, y, colour);
   }
 }
 

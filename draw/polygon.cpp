@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "draw/draw.h"
+
+#include <allegro/internal/aintern.h>
 
 namespace fastdraw {
 namespace {
@@ -85,6 +88,20 @@ void advance(edge*& active, edge* e, int c) {
   settle(active, e);
 }
 
+// Fills columns x0..x1 of rows y0..y1, clipped, with the same pixels as rectfill; on a
+// plain 32-bit memory bitmap drawn solid it writes the rows directly.
+void fill(BITMAP* bmp, int x0, int y0, int x1, int y1, int colour, bool direct) {
+  if (!direct) return rectfill(bmp, x0, y0, x1, y1, colour);
+  x0 = std::max(x0, bmp->cl);
+  x1 = std::min(x1, bmp->cr - 1);
+  y0 = std::max(y0, bmp->ct);
+  y1 = std::min(y1, bmp->cb - 1);
+  for (int y = y0; y <= y1 && x0 <= x1; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(bmp->line[y]);
+    std::fill(row + x0, row + x1 + 1, uint32_t(colour));
+  }
+}
+
 }  // namespace
 
 // The library's scan conversion, row by row from the top, except that the rows above
@@ -113,6 +130,8 @@ void polygon(BITMAP* bmp, int vertices, const int* points, int colour) {
   }
   if (bottom >= bmp->cb) bottom = bmp->cb - 1;
 
+  const bool direct =
+      is_memory_bitmap(bmp) && bitmap_color_depth(bmp) == 32 && _drawing_mode == DRAW_MODE_SOLID;
   int c = top;
   if (top < bmp->ct) {
     // Rows above the clip rectangle draw nothing: take every edge that starts there
@@ -145,6 +164,19 @@ void polygon(BITMAP* bmp, int vertices, const int* points, int colour) {
       e = next;
     }
 
+    // While only upright edges are active and none starts or ends, every row is drawn
+    // alike: the rows c .. last are filled at once.
+    int last = c;
+    if (active) {
+      last = inactive ? std::min(bottom, inactive->top - 1) : bottom;
+      for (e = active; e && last > c; e = e->next)
+        if (e->dx != 0 || e->top == c)
+          last = c;
+        else
+          last = std::min(last, e->bottom - 1);
+      last = std::max(last, c);
+    }
+
     // Each edge covers its own run of pixels on the row; the inside between an edge
     // that starts it and the next edge is filled.
     int up = 0, draw_inside = 0, b1 = 0;
@@ -159,12 +191,13 @@ void polygon(BITMAP* bmp, int vertices, const int* points, int colour) {
         b1 = (e->x + extent) >> shift;
       } else if (draw_inside) {
         const int e1 = e->x >> shift;
-        if (b1 + 1 <= e1 - 1) hline(bmp, b1 + 1, c, e1 - 1, colour);
+        if (b1 + 1 <= e1 - 1) fill(bmp, b1 + 1, c, e1 - 1, last, colour, direct);
       }
       const int x0 = e->x >> shift, x1 = (e->x + extent) >> shift;
-      if (x0 <= x1) hline(bmp, x0, c, x1, colour);
+      if (x0 <= x1) fill(bmp, x0, c, x1, last, colour, direct);
       draw_inside = up;
     }
+    c = last;
 
     for (e = active; e;) {
       edge* next = e->next;

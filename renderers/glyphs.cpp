@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/hunt.h"
+#include "draw/draw.h"
 
 namespace glyphs {
 
@@ -14,8 +15,8 @@ namespace {
 // one unit away has thousands of cells above and below the screen).
 bool shows(int y) { return y > -8 && y < hunt::h; }
 
-void cell(const char* text, int x, int y, int white) {
-  if (shows(y)) textout_ex(hunt::b, font, text, x, y, white, -1);
+void cell(char c, int x, int y, int white) {
+  if (shows(y)) fastdraw::character(hunt::b, c, x, y, white);
 }
 
 }  // namespace
@@ -27,12 +28,12 @@ void r(int x, int top, int height, int /*colour*/) {
   const int white = makecol(255, 255, 255);
   const int y0 = (top / 8) * 8;
   const int cells = height / 8;
-  cell("-", x, y0, white);
+  cell('-', x, y0, white);
   // The "x" cells i = 1 .. cells - 2, from the first that can show to the last.
   const int first = std::max(1, -y0 / 8);
   const int last = std::min(cells - 2, (hunt::h - 1 - y0) / 8);
-  for (int i = first; i <= last; ++i) cell("x", x, y0 + 8 * i, white);
-  cell("-", x, y0 + 8 * (cells - 1), white);
+  for (int i = first; i <= last; ++i) cell('x', x, y0 + 8 * i, white);
+  cell('-', x, y0 + 8 * (cells - 1), white);
 }
 
 extern const hunt::hooks program{.r = r};

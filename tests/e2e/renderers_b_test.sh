@@ -32,15 +32,17 @@ for i in 1 2 3; do
   sleep 0.1
 done
 e2e_differ "$E2E_TMP/flicker1.png" "$E2E_TMP/flicker2.png" || e2e_fail "hunt-flicker: two frames alike"
-full=0
+full=0 dark_top=0
 for i in 1 2 3; do
   left=$(lit_in "$E2E_TMP/flicker$i.png" 320x480+0+0)
   above "$left" 0.03 && above 0.8 "$left" || e2e_fail "hunt-flicker: left half $left lit, want about a third"
   [ "$(columns_black "$E2E_TMP/flicker$i.png" 320x480+0+0)" -gt 0 ] || e2e_fail "hunt-flicker: no black gap"
   [ "$(columns_lit "$E2E_TMP/flicker$i.png" 320x480+0+0)" -gt 0 ] && full=1
-  # The right half sees the far wall only: its top rows stay black.
-  [ "$(lit_in "$E2E_TMP/flicker$i.png" 320x10+320+0)" = "0" ] || e2e_fail "hunt-flicker: far wall reaches the top"
+  # The right half sees the far wall only: its top rows stay black (but for the one frame
+  # in which a new block lands on the player's own cell and every column is drawn red).
+  [ "$(lit_in "$E2E_TMP/flicker$i.png" 320x10+320+0)" = "0" ] && dark_top=$((dark_top + 1))
 done
+[ "$dark_top" -ge 2 ] || e2e_fail "hunt-flicker: far wall reaches the top"
 [ "$full" = 1 ] || e2e_fail "hunt-flicker: no column drawn from top to bottom"
 # Walking up to the wall ahead brings it near: the right half's columns reach the top.
 e2e_hold Up 0.5

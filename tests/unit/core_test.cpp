@@ -9,26 +9,8 @@ using namespace support;
 
 namespace {
 
-class Hunt : public testing::Test {
+class Hunt : public HuntTest {
  protected:
-  void SetUp() override {
-    hunt::reset();
-    if (!hunt::b) hunt::b = create_bitmap(640, 480);
-    clear_bitmap(hunt::b);
-    release_keys();
-    calls.clear();
-  }
-  void TearDown() override { release_keys(); }
-
-  // Puts the one target block on cell (row, col) by hand.
-  static void place(int row, int col) {
-    for (int& c : hunt::map) if (c == 3) c = 0;
-    hunt::map[row * 10 + col] = 3;
-    hunt::xp = row;
-    hunt::yp = col;
-    hunt::m = 0;
-  }
-
   static void frame(const hunt::hooks& h = {.r = record}) { hunt::frame(h, keep); }
 };
 

@@ -96,4 +96,19 @@ TEST_F(Draw, AnyPolygonMatchesTheLibrary) {
   }
 }
 
+TEST_F(Draw, CharacterMatchesTheLibrary) {
+  const int colour = makecol(255, 255, 255);
+  for (int t = 0; t < 4000; ++t) {
+    const char c = char(32 + t % 95);
+    const int x = t % 3 ? any(-9, 640) : 10 * any(0, 63);
+    const int y = t % 4 ? any(-9, 480) : 8 * any(-2, 61);
+    clear_to_color(lib, makecol(0, 0, 90));
+    clear_to_color(fast, makecol(0, 0, 90));
+    const char text[2] = {c, 0};
+    textout_ex(lib, font, text, x, y, colour, -1);
+    fastdraw::character(fast, c, x, y, colour);
+    ASSERT_TRUE(same_rows()) << "'" << c << "' at " << x << "," << y;
+  }
+}
+
 }  // namespace

@@ -18,25 +18,8 @@ double stretch(double height);
 
 namespace {
 
-class Flicker : public testing::Test {
+class Flicker : public HuntTest {
  protected:
-  void SetUp() override {
-    hunt::reset();
-    if (!hunt::b) hunt::b = create_bitmap(640, 480);
-    clear_bitmap(hunt::b);
-    release_keys();
-    calls.clear();
-  }
-  void TearDown() override { release_keys(); }
-
-  static void place(int row, int col) {
-    for (int& c : hunt::map) if (c == 3) c = 0;
-    hunt::map[row * 10 + col] = 3;
-    hunt::xp = row;
-    hunt::yp = col;
-    hunt::m = 0;
-  }
-
   // The program's hooks with its renderer swapped for one that records the calls.
   static hunt::hooks recording() {
     hunt::hooks h = flicker::program;

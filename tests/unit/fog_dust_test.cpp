@@ -24,15 +24,7 @@ void dot(picture& p, int column, int row, rgb colour) {
   if (column >= 0 && column < 640 && row >= 0 && row < 480) p[{row, column}] = colour;
 }
 
-class FogDust : public testing::Test {
- protected:
-  void SetUp() override {
-    fog::reset();
-    static BITMAP* buffer = create_bitmap(640, 480);
-    fog::b = buffer;
-    clear_bitmap(fog::b);
-  }
-};
+class FogDust : public FogTest {};
 
 struct column_case {
   int x, top, height, count;

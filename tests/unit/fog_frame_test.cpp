@@ -84,23 +84,12 @@ struct replay {
   }
 };
 
-class FogFrame : public testing::Test {
+class FogFrame : public FogTest {
  protected:
   void SetUp() override {
-    fog::reset();
-    static BITMAP* buffer = create_bitmap(640, 480);
-    fog::b = buffer;
-    clear_bitmap(fog::b);
-    release_keys();
-    saved = std::cout.rdbuf(trace.rdbuf());
+    FogTest::SetUp();
     fog::setup();
   }
-  void TearDown() override {
-    std::cout.rdbuf(saved);
-    release_keys();
-  }
-  std::ostringstream trace;
-  std::streambuf* saved = nullptr;
 };
 
 TEST_F(FogFrame, AtTheStartTheLeftColumnsMeetTheWallOneUnitAway) {

@@ -38,26 +38,11 @@ unsigned seed_for(int count, int k) {
   }
 }
 
-class FogLevels : public testing::Test {
+class FogLevels : public FogTest {
  protected:
-  void SetUp() override {
-    fog::reset();
-    static BITMAP* buffer = create_bitmap(640, 480);
-    fog::b = buffer;
-    clear_bitmap(fog::b);
-    release_keys();
-    saved = std::cout.rdbuf(trace.rdbuf());
-  }
-  void TearDown() override {
-    std::cout.rdbuf(saved);
-    release_keys();
-  }
   // Set-up as the program does it, with the caller's buffer.
   static void setup() { fog::setup(); }
   static void frame() { fog::frame(keep); }
-
-  std::ostringstream trace;
-  std::streambuf* saved = nullptr;
 };
 
 TEST_F(FogLevels, EveryLevelStartsAsTheStoredMaze) {

@@ -29,17 +29,7 @@ using namespace support;
 
 namespace {
 
-class Lines : public testing::Test {
- protected:
-  void SetUp() override {
-    if (!hunt::b) hunt::b = create_bitmap(640, 480);
-    clear_bitmap(hunt::b);
-    want = create_bitmap(640, 480);
-    clear_bitmap(want);
-  }
-  void TearDown() override { destroy_bitmap(want); }
-  BITMAP* want = nullptr;
-};
+class Lines : public ExpectedPictureTest {};
 
 // The pixels of the outline x0..x1 by y0..y1 inside the 640x480 buffer, row by row.
 std::vector<point> outline_pixels(int x0, int x1, int y0, int y1) {

@@ -32,14 +32,10 @@ const program_case programs[] = {
     {"hunt-smoothed", &smoothed::program},
 };
 
-class Profiles : public testing::Test {
+class Profiles : public HuntTest {
  protected:
   void SetUp() override {
-    hunt::reset();
-    if (!hunt::b) hunt::b = create_bitmap(640, 480);
-    clear_bitmap(hunt::b);
-    release_keys();
-    calls.clear();
+    HuntTest::SetUp();
     std::fill(std::begin(profiles::heightpoints), std::end(profiles::heightpoints), 0);
     profiles::heightindex = 0;
     std::fill(std::begin(smoothed::realpoints), std::end(smoothed::realpoints), 0);
@@ -47,16 +43,7 @@ class Profiles : public testing::Test {
   }
   void TearDown() override {
     std::cout.rdbuf(saved_out);
-    release_keys();
-  }
-
-  // Puts the one target block on cell (row, col) by hand.
-  static void place(int row, int col) {
-    for (int& c : hunt::map) if (c == 3) c = 0;
-    hunt::map[row * 10 + col] = 3;
-    hunt::xp = row;
-    hunt::yp = col;
-    hunt::m = 0;
+    HuntTest::TearDown();
   }
 
   // The tops the core passes for the wall columns of a frame from the current state,

@@ -13,17 +13,7 @@ using namespace support;
 
 namespace {
 
-class Squares : public testing::Test {
- protected:
-  void SetUp() override {
-    if (!hunt::b) hunt::b = create_bitmap(640, 480);
-    clear_bitmap(hunt::b);
-    want = create_bitmap(640, 480);
-    clear_bitmap(want);
-  }
-  void TearDown() override { destroy_bitmap(want); }
-  BITMAP* want = nullptr;
-};
+class Squares : public ExpectedPictureTest {};
 
 TEST_F(Squares, EachSquareTakesTwoDrawsDxThenDyFromTheTop) {
   const int grey = makecol(100, 100, 100), red = makecol(255, 0, 0);

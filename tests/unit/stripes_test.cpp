@@ -15,17 +15,12 @@ void r(int x, int top, int height, int colour);
 
 namespace {
 
-class Stripes : public testing::Test {
+class Stripes : public HuntTest {
  protected:
   void SetUp() override {
-    hunt::reset();
-    if (!hunt::b) hunt::b = create_bitmap(640, 480);
-    clear_bitmap(hunt::b);
-    release_keys();
-    calls.clear();
+    HuntTest::SetUp();
     turns.clear();
   }
-  void TearDown() override { release_keys(); }
 
   // Puts the target block on cell (1, 1), out of sight of the start view.
   static void hide_target() {

@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <ostream>
+#include <sstream>
 #include <vector>
+
+#include "core/hunt.h"
+#include "fogchase/fog.h"
 
 namespace support {
 
@@ -100,5 +105,62 @@ inline void keep(BITMAP* b) { release_bitmap(b); }
 inline void release_keys() {
   for (int k : {KEY_ESC, KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT}) key[k] = 0;
 }
+
+// Base of block hunt tests: the game at its start values, a cleared back buffer, no key
+// held and no renderer call recorded.
+class HuntTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    hunt::reset();
+    if (!hunt::b) hunt::b = create_bitmap(640, 480);
+    clear_bitmap(hunt::b);
+    release_keys();
+    calls.clear();
+  }
+  void TearDown() override { release_keys(); }
+
+  // Puts the one target block on cell (row, col) by hand.
+  static void place(int row, int col) {
+    for (int& c : hunt::map)
+      if (c == 3) c = 0;
+    hunt::map[row * 10 + col] = 3;
+    hunt::xp = row;
+    hunt::yp = col;
+    hunt::m = 0;
+  }
+};
+
+// Base of renderer tests that build the expected picture by hand in `want`.
+class ExpectedPictureTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!hunt::b) hunt::b = create_bitmap(640, 480);
+    clear_bitmap(hunt::b);
+    want = create_bitmap(640, 480);
+    clear_bitmap(want);
+  }
+  void TearDown() override { destroy_bitmap(want); }
+  BITMAP* want = nullptr;
+};
+
+// Base of fog chase tests: every global at its start value, a cleared back buffer, no key
+// held, and standard output caught in `trace`.
+class FogTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    fog::reset();
+    static BITMAP* buffer = create_bitmap(640, 480);
+    fog::b = buffer;
+    clear_bitmap(fog::b);
+    release_keys();
+    saved = std::cout.rdbuf(trace.rdbuf());
+  }
+  void TearDown() override {
+    std::cout.rdbuf(saved);
+    release_keys();
+  }
+  std::ostringstream trace;
+  std::streambuf* saved = nullptr;
+};
 
 }  // namespace support

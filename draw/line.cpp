@@ -12,6 +12,9 @@ namespace fastdraw {
 // moved floor((2kS + P) / 2P) pixels, P and S being the major and minor extents, so any
 // step can be reached directly: only the steps inside the clip rectangle are visited.
 void line(BITMAP* bmp, int x1, int y1, int x2, int y2, int colour) {
+  // Upright and level lines are the library's own fast, clipped runs, as line() uses.
+  if (x1 == x2) return vline(bmp, x1, y1, y2, colour);
+  if (y1 == y2) return hline(bmp, x1, y1, x2, colour);
   const int64_t dx = int64_t(x2) - x1, dy = int64_t(y2) - y1;
   const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
   const bool xmajor = adx >= ady;

@@ -21,10 +21,8 @@ for p in $programs; do
     continue
   fi
   e2e_launch "$p"
-  # Turn a little to the right and walk two steps: the long corridor ahead, walls on both
-  # sides.
-  e2e_hold Right 0.05
-  e2e_hold Up 0.04
+  # Turn a little right, toward the corridor that runs down from the start cell.
+  e2e_hold Right 0.1
   sleep 0.3
   window=$(xdotool search --name "^$p\$" | head -n1)
   import -window "$window" -define png:compression-level=9 "$out/$p.png"

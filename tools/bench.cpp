@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
   // The table goes to standard output; the traces two programs write there are dropped.
   std::ostream table(std::cout.rdbuf());
   std::cout.rdbuf(nullptr);
-  benchmark::ConsoleReporter reporter;
+  benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
   reporter.SetOutputStream(&table);
   reporter.SetErrorStream(&std::cerr);
   catalog::headless();

@@ -1,25 +1,13 @@
 #include "core/grid.h"
 
+#include "core/maze.h"
+
 #include <algorithm>
 #include <iterator>
 #include <cstdlib>
 
 namespace hunt {
 namespace {
-
-// Rows 0 and 9 and columns 0 and 8 are the closed ring; column 9 lies outside it.
-constexpr int start_map[rows * cols] = {
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 0,  //
-    1, 0, 0, 0, 0, 0, 0, 0, 1, 0,  //
-    1, 0, 1, 1, 1, 1, 1, 1, 1, 0,  //
-    1, 0, 0, 0, 0, 0, 1, 0, 1, 0,  //
-    1, 0, 1, 1, 1, 0, 1, 0, 1, 0,  //
-    1, 0, 1, 0, 1, 0, 0, 0, 1, 0,  //
-    1, 0, 1, 0, 0, 0, 1, 0, 1, 0,  //
-    1, 0, 1, 1, 0, 1, 1, 0, 1, 0,  //
-    1, 0, 0, 1, 0, 0, 0, 0, 1, 0,  //
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 0,  //
-};
 
 constexpr int outside_column = 9;
 
@@ -45,7 +33,7 @@ void re() {
 }
 
 void reset_grid() {
-  std::copy(std::begin(start_map), std::end(start_map), map);
+  std::copy(std::begin(maze), std::end(maze), map);
   xp = yp = n = m = 0;
 }
 

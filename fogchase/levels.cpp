@@ -4,26 +4,15 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "core/maze.h"
 #include "fogchase/fog.h"
 
 namespace fog {
 
 namespace {
 
-// One level as stored; all three start alike. The reset cell is (8, 7); column 9 lies
-// outside the wall ring.
-constexpr int level[100] = {
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 0,  //
-    1, 0, 0, 0, 0, 0, 0, 0, 1, 0,  //
-    1, 0, 1, 1, 1, 1, 1, 1, 1, 0,  //
-    1, 0, 0, 0, 0, 0, 1, 0, 1, 0,  //
-    1, 0, 1, 1, 1, 0, 1, 0, 1, 0,  //
-    1, 0, 1, 0, 1, 0, 0, 0, 1, 0,  //
-    1, 0, 1, 0, 0, 0, 1, 0, 1, 0,  //
-    1, 0, 1, 1, 0, 1, 1, 0, 1, 0,  //
-    1, 0, 0, 1, 0, 0, 0, 3, 1, 0,  //
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 0,  //
-};
+// Every level starts as the block hunt's maze with the reset cell at (8, 7).
+constexpr int reset_row = 8, reset_column = 7;
 
 int& cell(int row, int column) { return map[curlevel * 100 + row * 10 + column]; }
 
@@ -42,7 +31,10 @@ int fogmoveticker = 0;
 }();
 
 void reset() {
-  for (int l = 0; l < levelcount; ++l) std::copy(level, level + 100, map + l * 100);
+  for (int l = 0; l < levelcount; ++l) {
+    std::copy(maze, maze + 100, map + l * 100);
+    map[l * 100 + reset_row * 10 + reset_column] = 3;
+  }
   curlevel = 0;
   x = y = d = 0;
   fogx = fogy = 0;

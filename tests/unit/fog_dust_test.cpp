@@ -11,15 +11,6 @@ using namespace support;
 
 namespace {
 
-// Lit pixels with their colours, as the replay below expects them.
-using picture = std::map<std::pair<int, int>, rgb>;  // (row, pixel column) -> colour
-
-picture seen(BITMAP* bmp) {
-  picture p;
-  for (const point& q : lit(bmp)) p[{q.y, q.x}] = at(bmp, q.x, q.y);
-  return p;
-}
-
 void dot(picture& p, int column, int row, rgb colour) {
   if (column >= 0 && column < 640 && row >= 0 && row < 480) p[{row, column}] = colour;
 }

@@ -14,14 +14,6 @@ using namespace support;
 
 namespace {
 
-using picture = std::map<std::pair<int, int>, rgb>;  // (row, pixel column) -> colour
-
-picture seen(BITMAP* bmp) {
-  picture p;
-  for (const point& q : lit(bmp)) p[{q.y, q.x}] = at(bmp, q.x, q.y);
-  return p;
-}
-
 // One frame worked out from the replayed draws: the fog's move when the clock wraps, then
 // 64 rays with a fresh jitter at every unit step, dust in the reset cell and the fog, and
 // the white dust of the wall behind.

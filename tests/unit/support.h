@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -50,6 +51,14 @@ inline std::vector<point> lit(BITMAP* bmp) {
     for (int x = 0; x < bmp->w; ++x)
       if (getpixel(bmp, x, y) != 0) out.push_back({x, y});
   return out;
+}
+
+// Lit pixels with their colours: (row, pixel column) -> colour.
+using picture = std::map<std::pair<int, int>, rgb>;
+inline picture seen(BITMAP* bmp) {
+  picture p;
+  for (const point& q : lit(bmp)) p[{q.y, q.x}] = at(bmp, q.x, q.y);
+  return p;
 }
 
 // True when the two bitmaps hold the same pixels.

@@ -33,19 +33,29 @@ void line(BITMAP* bmp, int x1, int y1, int x2, int y2, int colour) {
   int64_t last = major_step > 0 ? major_hi - major1 : major1 - major_lo;
   first = std::max<int64_t>(first, 0);
   last = std::min(last, P);
-  // Every point below lies inside the clip rectangle: on a plain 32-bit memory bitmap
-  // drawn solid it is written directly, as putpixel would write it.
+  // Points inside the clip rectangle on a plain 32-bit memory bitmap drawn solid are
+  // written directly, as putpixel would write them.
   const bool direct =
       is_memory_bitmap(bmp) && bitmap_color_depth(bmp) == 32 && _drawing_mode == DRAW_MODE_SOLID;
+  // The minor offset after k steps is floor((2kS + P) / 2P); from the first step on it is
+  // carried as a quotient and remainder, which grow by 2S a step (S <= P: at most one
+  // carry).
+  int64_t offset = (2 * first * S + P) / (2 * P), rest = (2 * first * S + P) % (2 * P);
   for (int64_t k = first; k <= last; ++k) {
-    const int64_t minor = minor1 + minor_step * ((2 * k * S + P) / (2 * P));
-    if (minor < minor_lo || minor > minor_hi) continue;
-    const int64_t major = major1 + major_step * k;
-    const int x = int(xmajor ? major : minor), y = int(xmajor ? minor : major);
-    if (direct)
-      _putpixel32(bmp, x, y, colour);
-    else
-      putpixel(bmp, x, y, colour);
+    const int64_t minor = minor1 + minor_step * offset;
+    if (minor >= minor_lo && minor <= minor_hi) {
+      const int64_t major = major1 + major_step * k;
+      const int x = int(xmajor ? major : minor), y = int(xmajor ? minor : major);
+      if (direct)
+        _putpixel32(bmp, x, y, colour);
+      else
+        putpixel(bmp, x, y, colour);
+    }
+    rest += 2 * S;
+    if (rest >= 2 * P) {
+      rest -= 2 * P;
+      ++offset;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "core/grid.h"
 
 #include "core/maze.h"
+#include "platform/random.h"
 
 #include <algorithm>
 #include <iterator>
@@ -19,8 +20,8 @@ int xp, yp, n, m;
 void pl() {
   m = 1;
   while (m > 0) {
-    xp = std::rand() % 10;
-    yp = std::rand() % 10;
+    xp = rng::draw() % 10;
+    yp = rng::draw() % 10;
     m = yp == outside_column ? 1 : map[xp * cols + yp];
   }
   map[xp * cols + yp] = 3;

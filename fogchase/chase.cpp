@@ -7,6 +7,7 @@
 #include "core/keys.h"
 #include "fogchase/fog.h"
 #include "platform/platform.h"
+#include "platform/random.h"
 
 namespace fog {
 
@@ -25,7 +26,7 @@ void march(double col) {
   while (at(row, column) != 1) {
     distance += 1.0;
     const double base = (double(d) + col * 0.0174) - 0.5585;
-    const float j = (std::rand() % 100) / 2000.0f;
+    const float j = (rng::draw() % 100) / 2000.0f;
     const double angle = base + j;
     row += std::sin(angle);
     column += std::cos(angle);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "fogchase/fog.h"
+#include "platform/random.h"
 
 namespace fog {
 
@@ -13,8 +14,8 @@ namespace {
 void scatter(int x, int top, int height, int count, int left, int span, int colour) {
   if (height + 10 <= 0) return;
   for (int i = 0; i < count / 10; ++i) {
-    const int row = top + std::rand() % (height + 10) - 2;
-    const int column = x + std::rand() % span + left;
+    const int row = top + rng::draw() % (height + 10) - 2;
+    const int column = x + rng::draw() % span + left;
     putpixel(b, column, row, colour);
   }
 }
@@ -28,8 +29,8 @@ void r(int x, int top, int height, int count, bool flag) {
   }
   const int yellow = makecol(255, 255, 0);
   for (int i = 0; i < 10; ++i) {
-    const int row = std::rand() % 480;
-    const int column = x + std::rand() % 10 - 10;
+    const int row = rng::draw() % 480;
+    const int column = x + rng::draw() % 10 - 10;
     putpixel(b, column, row, yellow);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "core/maze.h"
 #include "fogchase/fog.h"
+#include "platform/random.h"
 
 namespace fog {
 
@@ -67,7 +68,7 @@ void movefog() {
   if (cell(fogx, fogy - 1) == 0) codes[count++] = 4;
   std::cout << count;
   if (count > 0) {
-    switch (codes[std::rand() % count]) {
+    switch (codes[rng::draw() % count]) {
       case 1: fogx += 1; break;
       case 2: fogx -= 1; break;
       case 3: fogy += 1; break;

@@ -1,4 +1,5 @@
 #include "platform/platform.h"
+#include "platform/random.h"
 
 #include <chrono>
 #include <csignal>
@@ -49,7 +50,7 @@ void start(const char* program) {
   name = program;
   guard_streams();
   if (allegro_init() != 0) fail("initialise the Allegro library");
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  rng::seed(static_cast<unsigned>(std::time(nullptr)));
   if (install_keyboard() != 0) fail("install the keyboard");
 }
 

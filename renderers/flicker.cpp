@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/hunt.h"
+#include "platform/random.h"
 
 namespace flicker {
 
@@ -13,15 +14,15 @@ void r(int x, int top, int height, int colour) {
 }
 
 // Asked by the frame loop before each column: one draw, and one column in three goes on.
-bool gate() { return std::rand() % 3 == 0; }
+bool gate() { return rng::draw() % 3 == 0; }
 
 // Asked at every ray step: the factor 1.00 to 1.99 on the column's angle offset. The
 // quotient is worked out in double; a single-precision one would move the rays.
-double wobble() { return 1.0 + (std::rand() % 100) / 100.0; }
+double wobble() { return 1.0 + (rng::draw() % 100) / 100.0; }
 
 // Asked once for each column let through, after the projection: the height jittered by
 // a factor 1.000 to 1.099, in double like the rest of the projection.
-double stretch(double height) { return height * (1.0 + (std::rand() % 100) / 1000.0); }
+double stretch(double height) { return height * (1.0 + (rng::draw() % 100) / 1000.0); }
 
 extern const hunt::hooks program{.r = r, .gate = gate, .wobble = wobble, .stretch = stretch};
 

@@ -7,6 +7,7 @@
 
 #include "core/hunt.h"
 #include "draw/draw.h"
+#include "platform/random.h"
 
 namespace lines {
 
@@ -34,10 +35,10 @@ inline ends edge_ends(edge e, int x, int top, int bottom) {
 inline void draw_edge(edge e, int x, int top, int height, int spread, int white) {
   ends p = edge_ends(e, x, top, top + height);
   if (spread > 0) {
-    p.y2 += std::rand() % spread;
-    p.x2 += std::rand() % spread;
-    p.y1 += std::rand() % spread;
-    p.x1 += std::rand() % spread;
+    p.y2 += rng::draw() % spread;
+    p.x2 += rng::draw() % spread;
+    p.y1 += rng::draw() % spread;
+    p.x1 += rng::draw() % spread;
   }
   fastdraw::line(hunt::b, p.x1, p.y1, p.x2, p.y2, white);
 }

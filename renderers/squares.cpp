@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/hunt.h"
+#include "platform/random.h"
 
 namespace squares {
 
@@ -14,8 +15,8 @@ void r(int x, int top, int height, int colour) {
   const int count = height / 8;
   const int y0 = (top / 8) * 8;
   for (int i = 0; i < count; ++i) {
-    const int dx = std::rand() % 20;
-    const int dy = std::rand() % 20;
+    const int dx = rng::draw() % 20;
+    const int dy = rng::draw() % 20;
     const int y = y0 + 8 * i + dy;
     // The draws are made for every square; only those that reach the buffer are filled.
     if (y < hunt::h && y + 10 >= 0) rectfill(hunt::b, x + dx, y, x + dx + 10, y + 10, colour);

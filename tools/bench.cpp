@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tools/catalog.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void release_keys() {
 // Puts the program in the given view; returns the number of frames one iteration runs.
 int enter(const catalog::program& p, const std::string& view) {
   release_keys();
-  std::srand(seed);
+  rng::seed(seed);
   p.start();
   if (view == "wall") {
     key[KEY_LEFT] = 1;
@@ -56,17 +57,17 @@ void run(const catalog::program& p, int frames, std::mt19937& hands) {
 double draws_per_frame(const catalog::program& p, const std::string& view) {
   const int frames = enter(p, view);
   const unsigned mark = 777;
-  std::srand(mark);
+  rng::seed(mark);
   std::mt19937 hands(seed);
   run(p, frames, hands);
-  const int next[3] = {std::rand(), std::rand(), std::rand()};
-  std::srand(mark);
+  const int next[3] = {rng::draw(), rng::draw(), rng::draw()};
+  rng::seed(mark);
   long drawn = 0;
-  int a = std::rand(), b = std::rand(), c = std::rand();
+  int a = rng::draw(), b = rng::draw(), c = rng::draw();
   while (!(a == next[0] && b == next[1] && c == next[2])) {
     a = b;
     b = c;
-    c = std::rand();
+    c = rng::draw();
     ++drawn;
   }
   release_keys();
@@ -95,7 +96,7 @@ void measure_floors() {
   });
   destroy_bitmap(b);
   volatile int sink = 0;
-  rand_ms = mean_ms(10000000, [&] { sink = sink + std::rand(); });
+  rand_ms = mean_ms(10000000, [&] { sink = sink + rng::draw(); });
 }
 
 void BM_floor(benchmark::State& state, double ms) {

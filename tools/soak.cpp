@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "tools/catalog.h"
+#include "platform/random.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
 
   platform::guard_streams();
   catalog::headless();
-  std::srand(seed);
+  rng::seed(seed);
   std::mt19937 keys(seed);
   const int arrows[] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT};
 

@@ -53,7 +53,7 @@ TEST_F(Hunt, PlDrawsRowThenColumnAndSkipsWallsAndTheOutsideColumn) {
 
 TEST_F(Hunt, PlNeverPlacesInTheOutsideColumn) {
   for (unsigned seed = 1; seed <= 2000; ++seed) {
-    std::srand(seed);
+    rng::seed(seed);
     hunt::reset();
     hunt::first_block();
     for (int k = 0; k < 20; ++k) hunt::re();
@@ -65,7 +65,7 @@ TEST_F(Hunt, PlNeverPlacesInTheOutsideColumn) {
 TEST_F(Hunt, PlMayChooseThePlayersOwnCell) {
   bool seen = false;
   for (unsigned seed = 1; seed <= 500 && !seen; ++seed) {
-    std::srand(seed);
+    rng::seed(seed);
     hunt::reset();
     hunt::first_block();
     seen = hunt::xp == 3 && hunt::yp == 5;
@@ -78,7 +78,7 @@ TEST_F(Hunt, ReEmptiesTheCollectedCellBeforePlacingTheNext) {
   for (int& c : hunt::map) c = 1;
   place(4, 7);
   hunt::n = 5;
-  std::srand(7);
+  rng::seed(7);
   hunt::re();
   EXPECT_EQ(hunt::xp, 4);
   EXPECT_EQ(hunt::yp, 7);
@@ -87,7 +87,7 @@ TEST_F(Hunt, ReEmptiesTheCollectedCellBeforePlacingTheNext) {
 }
 
 TEST_F(Hunt, ReKeepsExactlyOneTarget) {
-  std::srand(99);
+  rng::seed(99);
   hunt::first_block();
   for (int k = 0; k < 50; ++k) {
     hunt::re();
@@ -150,7 +150,7 @@ TEST_F(Hunt, ADistanceOfZeroCountsAsOne) {
   place(3, 5);  // on the player's own cell
   hunt::player.column = 550.0;
   key[KEY_UP] = 1;  // ends at 560, still inside the block: collected, then set back
-  std::srand(3);
+  rng::seed(3);
   frame();
   ASSERT_EQ(calls.size(), 64u);
   const int red = makecol(255, 0, 0);
@@ -219,7 +219,7 @@ TEST_F(Hunt, WalkingIntoTheTargetCollectsItAfterTheFramesDrawsThenSetsBack) {
   key[KEY_DOWN] = 1;
   const unsigned seed = 11;
   const auto d = draws(seed, 2000);
-  hunt::hooks h{.r = [](int, int, int, int) { std::rand(); }};
+  hunt::hooks h{.r = [](int, int, int, int) { rng::draw(); }};
   hunt::map[34] = 0;  // as re() leaves it, for the replay
   const placement want = replay_pl(d, 64);
   hunt::map[34] = 3;
@@ -233,7 +233,7 @@ TEST_F(Hunt, WalkingIntoTheTargetCollectsItAfterTheFramesDrawsThenSetsBack) {
 
 TEST_F(Hunt, StandingInTheTargetCollectsItWithNoKeyHeld) {
   place(3, 5);
-  std::srand(5);
+  rng::seed(5);
   frame();
   EXPECT_EQ(hunt::n, 1);
 }
@@ -252,7 +252,7 @@ TEST_F(Hunt, ScoreMarkersFollowTheColumnsOnePerBlock) {
 TEST_F(Hunt, TheTwentiethBlockEndsTheGameWithNineteenMarkersAtMost) {
   place(3, 5);
   hunt::n = 19;
-  std::srand(1);
+  rng::seed(1);
   EXPECT_FALSE(hunt::over());
   frame();
   EXPECT_EQ(calls.size(), 64u + 19u);
@@ -265,7 +265,7 @@ TEST_F(Hunt, TheTwentiethBlockEndsTheGameWithNineteenMarkersAtMost) {
 TEST_F(Hunt, NineteenBlocksDoNotEndTheGame) {
   place(3, 5);
   hunt::n = 18;
-  std::srand(1);
+  rng::seed(1);
   frame();
   EXPECT_EQ(hunt::n, 19);
   EXPECT_FALSE(hunt::over());

@@ -31,8 +31,8 @@ class Flicker : public HuntTest {
 // A seed whose first draw has the given remainder.
 unsigned seed_for(int remainder, int modulus) {
   for (unsigned s = 1;; ++s) {
-    std::srand(s);
-    if (std::rand() % modulus == remainder) return s;
+    rng::seed(s);
+    if (rng::draw() % modulus == remainder) return s;
   }
 }
 
@@ -43,8 +43,8 @@ int drawn_before_present;
 void count_and_keep(BITMAP* bmp) {
   release_bitmap(bmp);
   drawn_before_present = taken_since(frame_seed);
-  std::srand(frame_seed);
-  for (int i = 0; i < drawn_before_present; ++i) std::rand();
+  rng::seed(frame_seed);
+  for (int i = 0; i < drawn_before_present; ++i) rng::draw();
 }
 
 int cell(double row, double column) {
@@ -120,21 +120,21 @@ TEST_F(Flicker, EachHookTakesOneDrawAndItsFactorIsExact) {
   };
   for (const auto& c : cases) {
     unsigned s = seed_for(c.q, 100);
-    std::srand(s);
+    rng::seed(s);
     EXPECT_EQ(flicker::wobble(), c.wobble) << c.q;
     EXPECT_EQ(taken_since(s), 1);
-    std::srand(s);
+    rng::seed(s);
     EXPECT_EQ(flicker::stretch(10000.0), 10000.0 * c.height) << c.q;
     EXPECT_EQ(taken_since(s), 1);
   }
   for (int g = 0; g < 3; ++g) {
     unsigned s = seed_for(g, 3);
-    std::srand(s);
+    rng::seed(s);
     EXPECT_EQ(flicker::gate(), g == 0) << g;
     EXPECT_EQ(taken_since(s), 1);
   }
   // Over a long run the wobble stays within its bounds.
-  std::srand(12345);
+  rng::seed(12345);
   for (int i = 0; i < 5000; ++i) {
     const double f = flicker::wobble();
     ASSERT_GE(f, 1.0);

@@ -93,7 +93,7 @@ TEST_F(FogDust, TheSpreadReachesItsEdgesAndNoFurther) {
   };
   for (const auto& c : cases) {
     clear_bitmap(fog::b);
-    std::srand(11);
+    rng::seed(11);
     const std::string form = c.form;
     for (int i = 0; i < 400; ++i) {
       if (form == "white") fog::r(c.x, c.top, c.height, 100, false);
@@ -114,14 +114,14 @@ TEST_F(FogDust, TheSpreadReachesItsEdgesAndNoFurther) {
 
 TEST_F(FogDust, NoRowsToScatterOverMeansNoPixelAndNoDraw) {
   for (int height : {-10, -11, -500, INT_MIN + 20}) {
-    std::srand(6);
+    rng::seed(6);
     fog::r(300, 200, height, 500, false);
     fog::enemyr(300, 200, height, 500);
     EXPECT_TRUE(lit(fog::b).empty()) << height;
     EXPECT_EQ(taken_since(6, 10), 0) << height;
   }
   // One row above that, it draws as usual.
-  std::srand(6);
+  rng::seed(6);
   fog::r(300, 200, -9, 500, false);
   EXPECT_EQ(taken_since(6, 1000), 100);
 }

@@ -89,7 +89,7 @@ TEST_F(FogFrame, AtTheStartTheLeftColumnsMeetTheWallOneUnitAway) {
   // draw, then the white dust of a wall at distance 1.
   for (int k = 0; k < 30; ++k) {
     for (unsigned seed : {1u, 2u, 3u}) {
-      std::srand(seed);
+      rng::seed(seed);
       fog::march(k);
       const int pixels = int(10000.0 / std::cos(k * 0.014)) / 10;
       ASSERT_EQ(taken_since(seed, 5000), 1 + 2 * pixels) << "column " << k << " seed " << seed;
@@ -97,7 +97,7 @@ TEST_F(FogFrame, AtTheStartTheLeftColumnsMeetTheWallOneUnitAway) {
   }
   // Column 0: r(0, -9760, 20000, 10000, false), 1000 pixels, all left of the buffer.
   clear_bitmap(fog::b);
-  std::srand(4);
+  rng::seed(4);
   fog::march(0);
   EXPECT_TRUE(lit(fog::b).empty());
   EXPECT_EQ(taken_since(4, 5000), 2001);
@@ -126,10 +126,10 @@ TEST_F(FogFrame, ASingleJitterDecidesWhetherColumnThirtyHitsRowZero) {
   // the corridor; so would a ray whose coordinates were floats.
   unsigned seed = 1;
   for (;; ++seed) {
-    std::srand(seed);
-    if (std::rand() % 100 == 73) break;
+    rng::seed(seed);
+    if (rng::draw() % 100 == 73) break;
   }
-  std::srand(seed);
+  rng::seed(seed);
   fog::march(30);
   const int pixels = int(10000.0 / std::cos(30 * 0.014)) / 10;
   ASSERT_EQ(pixels, 1095);
@@ -137,10 +137,10 @@ TEST_F(FogFrame, ASingleJitterDecidesWhetherColumnThirtyHitsRowZero) {
 
   // One more in the draw and the ray goes on past the corner.
   for (++seed;; ++seed) {
-    std::srand(seed);
-    if (std::rand() % 100 == 74) break;
+    rng::seed(seed);
+    if (rng::draw() % 100 == 74) break;
   }
-  std::srand(seed);
+  rng::seed(seed);
   fog::march(30);
   EXPECT_NE(taken_since(seed, 5000), 1 + 2 * pixels);
 }
@@ -199,7 +199,7 @@ TEST_F(FogFrame, DustShowsAllThreeColoursWhenTheyAreInView) {
   fog::fogy = 5;
   fog::x = 850;
   fog::y = 420;
-  std::srand(77);
+  rng::seed(77);
   fog::frame(keep);
   int white = 0, yellow = 0, green = 0, other = 0;
   for (const auto& [where, c] : seen(fog::b)) {
@@ -216,7 +216,7 @@ TEST_F(FogFrame, DustShowsAllThreeColoursWhenTheyAreInView) {
 
 TEST_F(FogFrame, TheFrameClearsTheBufferFirst) {
   rectfill(fog::b, 0, 0, 639, 479, makecol(9, 9, 9));
-  std::srand(1);
+  rng::seed(1);
   fog::frame(keep);
   for (const auto& [where, c] : seen(fog::b)) ASSERT_NE(c, (rgb{9, 9, 9}));
 }

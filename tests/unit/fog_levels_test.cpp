@@ -33,8 +33,8 @@ void put_fog(int row, int col) {
 // First seed from 1 whose first draw leaves the remainder `k` by `count`.
 unsigned seed_for(int count, int k) {
   for (unsigned s = 1;; ++s) {
-    std::srand(s);
-    if (std::rand() % count == k) return s;
+    rng::seed(s);
+    if (rng::draw() % count == k) return s;
   }
 }
 
@@ -83,7 +83,7 @@ TEST_F(FogLevels, InsideTheRingSixDeadEndsFourForksAndTheRestCorridors) {
 }
 
 TEST_F(FogLevels, SetUpLeavesLevelOneWithTheFogOnItsStartCell) {
-  std::srand(17);
+  rng::seed(17);
   // The window is opened between the start of level 0 and the move to level 1.
   static int level_at_open, fog_at_open, w_at_open, h_at_open;
   fog::setup([](int w, int h) {
@@ -120,7 +120,7 @@ TEST_F(FogLevels, FirstMoveOfLevelOneWritesTwoAndGoesByTheParityOfTheDraw) {
     fog::reset();
     setup();
     trace.str("");
-    std::srand(seed);
+    rng::seed(seed);
     fog::movefog();
     EXPECT_EQ(trace.str(), "2");
     EXPECT_EQ(fog::fogx, k == 0 ? 6 : 4) << "seed " << seed;
@@ -148,7 +148,7 @@ TEST_F(FogLevels, NeighboursAreTakenDownUpRightLeft) {
     fog::curlevel = 1;
     put_fog(c.row, c.col);
     trace.str("");
-    std::srand(seed_for(c.count, c.k));
+    rng::seed(seed_for(c.count, c.k));
     fog::movefog();
     EXPECT_EQ(trace.str(), std::to_string(c.count)) << c.row << "," << c.col;
     EXPECT_EQ(fog::fogx, c.to_row) << c.row << "," << c.col << " k " << c.k;
@@ -166,7 +166,7 @@ TEST_F(FogLevels, DeadEndsWriteOneAndLeadBackTheOneWayOut) {
     fog::curlevel = 1;
     put_fog(c.row, c.col);
     trace.str("");
-    std::srand(3);
+    rng::seed(3);
     fog::movefog();
     EXPECT_EQ(trace.str(), "1") << c.row << "," << c.col;
     EXPECT_EQ(fog::fogx, c.to_row);
@@ -178,7 +178,7 @@ TEST_F(FogLevels, DeadEndsWriteOneAndLeadBackTheOneWayOut) {
 
 TEST_F(FogLevels, ALongWalkNeverEntersTheResetCellAndKeepsOneFog) {
   setup();
-  std::srand(2024);
+  rng::seed(2024);
   std::string want;
   for (int move = 0; move < 5000; ++move) {
     const int fx = fog::fogx, fy = fog::fogy;
@@ -198,7 +198,7 @@ TEST_F(FogLevels, AFogWithNoWayOutStaysWritesZeroAndDrawsNothing) {
   setup();
   cell(1, 6, 1) = 1;
   cell(1, 4, 1) = 1;
-  std::srand(5);
+  rng::seed(5);
   fog::movefog();
   EXPECT_EQ(trace.str(), "0");
   EXPECT_EQ(fog::fogx, 5);
@@ -260,7 +260,7 @@ TEST_F(FogLevels, TheDestinationCellDecides) {
     const int left_level = c.level;
     const int left_fog_row = c.fog_row, left_fog_col = c.fog_col;
     for (int k : c.held) key[k] = 1;
-    std::srand(1);
+    rng::seed(1);
     frame();
     release_keys();
     EXPECT_EQ(fog::curlevel, c.level_after);
@@ -298,7 +298,7 @@ TEST_F(FogLevels, TheFogSteppingOntoAStandingPlayerDecidesAtTheEndOfThatFrame) {
     fog::x = 650;  // cell (6, 1)
     fog::y = 150;
     fog::fogmoveticker = 99;
-    std::srand(seed_for(2, c.k));
+    rng::seed(seed_for(2, c.k));
     static bool green_seen;
     green_seen = false;
     fog::frame([](BITMAP* b) {
@@ -315,7 +315,7 @@ TEST_F(FogLevels, TheFogSteppingOntoAStandingPlayerDecidesAtTheEndOfThatFrame) {
 
 TEST_F(FogLevels, EveryStartOrRestartPutsTheNextFogMoveOneHundredFramesAhead) {
   setup();
-  std::srand(8);
+  rng::seed(8);
   for (int f = 1; f < 100; ++f) frame();
   EXPECT_EQ(trace.str(), "");
   frame();

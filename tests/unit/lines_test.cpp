@@ -211,7 +211,7 @@ std::ostream& operator<<(std::ostream& os, const game& g) {
 std::vector<game> play(const hunt::hooks& program, unsigned seed, int frames) {
   hunt::reset();
   release_keys();
-  std::srand(seed);
+  rng::seed(seed);
   hunt::first_block();
   std::vector<game> out;
   unsigned walk = 12345;
@@ -236,15 +236,15 @@ std::vector<game> play(const hunt::hooks& program, unsigned seed, int frames) {
 // hunt-edges with as many draws per call as a look makes.
 void edges_16(int x, int top, int height, int colour) {
   hunt::edges(x, top, height, colour);
-  for (int i = 0; i < 16; ++i) std::rand();
+  for (int i = 0; i < 16; ++i) rng::draw();
 }
 void edges_8(int x, int top, int height, int colour) {
   hunt::edges(x, top, height, colour);
-  for (int i = 0; i < 8; ++i) std::rand();
+  for (int i = 0; i < 8; ++i) rng::draw();
 }
 void edges_2_per_square(int x, int top, int height, int colour) {
   hunt::edges(x, top, height, colour);
-  for (int i = 0; i < 2 * (height / 8); ++i) std::rand();
+  for (int i = 0; i < 2 * (height / 8); ++i) rng::draw();
 }
 
 TEST_F(Lines, EachLookPlaysTheGameOfHuntEdges) {

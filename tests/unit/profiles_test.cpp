@@ -205,7 +205,7 @@ TEST_F(Profiles, AFrameInsideTheTargetBlockStaysInRange) {
   for (const auto& p : programs) {
     hunt::reset();
     place(3, 5);
-    std::srand(4);
+    rng::seed(4);
     hunt::frame(*p.hooks, keep);
     EXPECT_EQ(std::vector<int>(profiles::heightpoints, profiles::heightpoints + 64), want);
     EXPECT_EQ(hunt::n, 1) << p.name << ": standing in the block collects it";
@@ -451,7 +451,7 @@ TEST_F(Profiles, SmoothedTopsOutliveCollectingABlock) {
   int before[64];
   std::copy(std::begin(smoothed::realpoints), std::end(smoothed::realpoints), before);
   place(3, 5);
-  std::srand(8);
+  rng::seed(8);
   hunt::frame(smoothed::program, keep);
   EXPECT_EQ(hunt::n, 1);
   for (int k = 0; k < 63; ++k) {

@@ -14,6 +14,7 @@
 
 #include "core/hunt.h"
 #include "fogchase/fog.h"
+#include "platform/random.h"
 
 namespace support {
 
@@ -69,21 +70,23 @@ inline bool same(BITMAP* a, BITMAP* b) {
   return true;
 }
 
-// The first `count` values rand() gives after srand(seed); leaves the generator freshly
-// seeded with `seed`, so the code under test sees the same values.
+// The first `count` values the C library's rand() gives after srand(seed), replayed on
+// the test's side; leaves the programs' generator freshly seeded with `seed`, so the code
+// under test must draw the same values.
 inline std::vector<int> draws(unsigned seed, int count) {
   std::srand(seed);
   std::vector<int> v(count);
   for (int& d : v) d = std::rand();
-  std::srand(seed);
+  rng::seed(seed);
   return v;
 }
 
-// How many values were taken from the generator since srand(seed): the position in the
-// replayed sequence of the next few values it gives now. -1 if not found within limit.
+// How many values the programs' generator has given since it was seeded with `seed`: the
+// position, in rand()'s sequence from srand(seed), of the next few values it gives now.
+// -1 if not found within limit.
 inline int taken_since(unsigned seed, int limit = 200000) {
   int next[4];
-  for (int& v : next) v = std::rand();
+  for (int& v : next) v = rng::draw();
   std::srand(seed);
   std::vector<int> seq(limit + 4);
   for (int& v : seq) v = std::rand();

@@ -74,7 +74,7 @@ double draws_per_frame(const catalog::program& p, const std::string& view) {
   return double(drawn) / frames;
 }
 
-double clear_and_copy_ms = 0, rand_ms = 0;
+double clear_and_copy_ms = 0, draw_ms = 0;
 
 template <class F>
 double mean_ms(int reps, F work) {
@@ -96,7 +96,7 @@ void measure_floors() {
   });
   destroy_bitmap(b);
   volatile int sink = 0;
-  rand_ms = mean_ms(10000000, [&] { sink = sink + rng::draw(); });
+  draw_ms = mean_ms(10000000, [&] { sink = sink + rng::draw(); });
 }
 
 void BM_floor(benchmark::State& state, double ms) {
@@ -119,7 +119,7 @@ void BM_frame(benchmark::State& state, const catalog::program* p, std::string vi
   }
   release_keys();
   const double frame_ms = total_ms / double(state.iterations()) / frames;
-  const double floor_ms = clear_and_copy_ms + draws * rand_ms;
+  const double floor_ms = clear_and_copy_ms + draws * draw_ms;
   state.counters["draws"] = draws;
   state.counters["of_budget"] = frame_ms / budget_ms;
   state.counters["floor_ms"] = floor_ms;
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
   measure_floors();
   benchmark::RegisterBenchmark("floor/clear_and_copy", BM_floor, clear_and_copy_ms)
       ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-  benchmark::RegisterBenchmark("floor/one_rand", BM_floor, rand_ms)
+  benchmark::RegisterBenchmark("floor/one_draw", BM_floor, draw_ms)
       ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1);
   for (const catalog::program& p : catalog::programs())
     for (const std::string view : {"start", "wall", "walk"}) {

@@ -5,8 +5,9 @@
 
 #include "core/hunt.h"
 #include "fogchase/fog.h"
+#include "profiles/programs.h"
 
-// Each block hunt program's hooks, defined in its own file.
+// The other block hunt programs' hooks, each defined in its own file.
 namespace edges { extern const hunt::hooks program; }
 namespace glyphs { extern const hunt::hooks program; }
 namespace squares { extern const hunt::hooks program; }
@@ -15,9 +16,6 @@ namespace scribble { extern const hunt::hooks program; }
 namespace strokes { extern const hunt::hooks program; }
 namespace flicker { extern const hunt::hooks program; }
 namespace stripes { extern const hunt::hooks program; }
-namespace shaded { extern const hunt::hooks program; }
-namespace wireframe { extern const hunt::hooks program; }
-namespace smoothed { extern const hunt::hooks program; }
 
 namespace catalog {
 namespace {

@@ -28,14 +28,6 @@ class Flicker : public HuntTest {
   }
 };
 
-// A seed whose first draw has the given remainder.
-unsigned seed_for(int remainder, int modulus) {
-  for (unsigned s = 1;; ++s) {
-    rng::seed(s);
-    if (rng::draw() % modulus == remainder) return s;
-  }
-}
-
 // present() for headless frames that also notes how many draws the columns and markers
 // took, then puts the generator back where it was for the keys and pickup that follow.
 unsigned frame_seed;
@@ -119,7 +111,7 @@ TEST_F(Flicker, EachHookTakesOneDrawAndItsFactorIsExact) {
       {0, 1.0, 1.0}, {1, 1.01, 1.001}, {33, 1.33, 1.033}, {50, 1.5, 1.05}, {99, 1.99, 1.099},
   };
   for (const auto& c : cases) {
-    unsigned s = seed_for(c.q, 100);
+    unsigned s = seed_for(100, c.q);
     rng::seed(s);
     EXPECT_EQ(flicker::wobble(), c.wobble) << c.q;
     EXPECT_EQ(taken_since(s), 1);
@@ -128,7 +120,7 @@ TEST_F(Flicker, EachHookTakesOneDrawAndItsFactorIsExact) {
     EXPECT_EQ(taken_since(s), 1);
   }
   for (int g = 0; g < 3; ++g) {
-    unsigned s = seed_for(g, 3);
+    unsigned s = seed_for(3, g);
     rng::seed(s);
     EXPECT_EQ(flicker::gate(), g == 0) << g;
     EXPECT_EQ(taken_since(s), 1);

@@ -33,36 +33,32 @@ const column_case columns[] = {
     {500, 470, 40, 200},     // partly below the buffer
 };
 
-TEST_F(FogDust, WhiteWallDustIsCountOverTenPixelsLeftOfTheColumn) {
-  const rgb white{255, 255, 255};
+// White and green dust for every case above: count / 10 pixels, two draws each (row
+// first), over rows top - 2 to top + height + 7 and the `span` pixel columns from x + left.
+void expect_scatter(void (*form)(const column_case&), rgb colour, int left, int span,
+                    unsigned base_seed) {
   for (const auto& c : columns) {
     clear_bitmap(fog::b);
-    const unsigned seed = 40 + c.x + c.count;
+    const unsigned seed = base_seed + c.x + c.count;
     const int pixels = c.count > 0 ? c.count / 10 : 0;
     const auto d = draws(seed, 2 * pixels + 4);
     picture want;
     for (int i = 0; i < pixels; ++i)
-      dot(want, c.x + d[2 * i + 1] % 10 - 10, c.top + d[2 * i] % (c.height + 10) - 2, white);
-    fog::r(c.x, c.top, c.height, c.count, false);
+      dot(want, c.x + d[2 * i + 1] % span + left, c.top + d[2 * i] % (c.height + 10) - 2, colour);
+    form(c);
     EXPECT_EQ(seen(fog::b), want) << c.x << "," << c.top << "," << c.height << "," << c.count;
     EXPECT_EQ(taken_since(seed, 30000), 2 * pixels) << c.x << "," << c.count;
   }
 }
 
+TEST_F(FogDust, WhiteWallDustIsCountOverTenPixelsLeftOfTheColumn) {
+  expect_scatter([](const column_case& c) { fog::r(c.x, c.top, c.height, c.count, false); },
+                 {255, 255, 255}, -10, 10, 40);
+}
+
 TEST_F(FogDust, GreenFogDustSpreadsOverTwelvePixelColumns) {
-  const rgb green{0, 255, 0};
-  for (const auto& c : columns) {
-    clear_bitmap(fog::b);
-    const unsigned seed = 70 + c.x + c.count;
-    const int pixels = c.count > 0 ? c.count / 10 : 0;
-    const auto d = draws(seed, 2 * pixels + 4);
-    picture want;
-    for (int i = 0; i < pixels; ++i)
-      dot(want, c.x + d[2 * i + 1] % 12 - 1, c.top + d[2 * i] % (c.height + 10) - 2, green);
-    fog::enemyr(c.x, c.top, c.height, c.count);
-    EXPECT_EQ(seen(fog::b), want) << c.x << "," << c.top << "," << c.height << "," << c.count;
-    EXPECT_EQ(taken_since(seed, 30000), 2 * pixels) << c.x << "," << c.count;
-  }
+  expect_scatter([](const column_case& c) { fog::enemyr(c.x, c.top, c.height, c.count); },
+                 {0, 255, 0}, -1, 12, 70);
 }
 
 TEST_F(FogDust, YellowResetDustIsAlwaysTenPixelsAnywhereDownTheScreen) {

@@ -82,6 +82,17 @@ class FogFrame : public FogTest {
     FogTest::SetUp();
     fog::setup();
   }
+
+  // Level 1 with the fog moved from (5, 1) to (8, 5) and the player in (8, 4) beside it,
+  // the reset cell (8, 7) behind the fog.
+  static void fog_beside_player() {
+    fog::map[100 + 51] = 0;
+    fog::map[100 + 85] = 4;
+    fog::fogx = 8;
+    fog::fogy = 5;
+    fog::x = 850;
+    fog::y = 420;
+  }
 };
 
 TEST_F(FogFrame, AtTheStartTheLeftColumnsMeetTheWallOneUnitAway) {
@@ -153,12 +164,7 @@ TEST_F(FogFrame, AWholeFrameDrawsInItsOrderAndShowsTheFogWhereItMovedTo) {
     SCOPED_TRACE(seed);
     fog::reset();
     fog::setup();
-    fog::map[100 + 51] = 0;
-    fog::map[100 + 85] = 4;
-    fog::fogx = 8;
-    fog::fogy = 5;
-    fog::x = 850;
-    fog::y = 420;
+    fog_beside_player();
     fog::d = 0.05f;
     fog::fogmoveticker = 99;
     trace.str("");
@@ -193,12 +199,7 @@ TEST_F(FogFrame, AWholeFrameDrawsInItsOrderAndShowsTheFogWhereItMovedTo) {
 
 TEST_F(FogFrame, DustShowsAllThreeColoursWhenTheyAreInView) {
   // From (8, 4) the fog on (8, 5), the reset cell and the walls are all in view.
-  fog::map[100 + 51] = 0;
-  fog::map[100 + 85] = 4;
-  fog::fogx = 8;
-  fog::fogy = 5;
-  fog::x = 850;
-  fog::y = 420;
+  fog_beside_player();
   rng::seed(77);
   fog::frame(keep);
   int white = 0, yellow = 0, green = 0, other = 0;

@@ -30,14 +30,6 @@ void put_fog(int row, int col) {
   cell(fog::curlevel, row, col) = 4;
 }
 
-// First seed from 1 whose first draw leaves the remainder `k` by `count`.
-unsigned seed_for(int count, int k) {
-  for (unsigned s = 1;; ++s) {
-    rng::seed(s);
-    if (rng::draw() % count == k) return s;
-  }
-}
-
 class FogLevels : public FogTest {
  protected:
   // Set-up as the program does it, with the caller's buffer.

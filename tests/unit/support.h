@@ -18,13 +18,6 @@
 
 namespace support {
 
-// A fresh black 640x480 memory bitmap.
-inline BITMAP* buffer() {
-  BITMAP* bmp = create_bitmap(640, 480);
-  clear_bitmap(bmp);
-  return bmp;
-}
-
 struct rgb {
   int r, g, b;
   bool operator==(const rgb&) const = default;
@@ -95,6 +88,14 @@ inline int taken_since(unsigned seed, int limit = 200000) {
         seq[i + 3] == next[3])
       return i;
   return -1;
+}
+
+// The first seed from 1 whose first draw leaves `remainder` when divided by `modulus`.
+inline unsigned seed_for(int modulus, int remainder) {
+  for (unsigned s = 1;; ++s) {
+    rng::seed(s);
+    if (rng::draw() % modulus == remainder) return s;
+  }
 }
 
 // One call of a column renderer.

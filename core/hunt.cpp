@@ -99,8 +99,8 @@ int run(const char* name, const hooks& program) {
   b = platform::open_window(w, h);
   reset();
   first_block();
-  while (!over()) frame(program, platform::present);
-  return 0;
+  while (!over() && !platform::asked_to_stop()) frame(program, platform::present);
+  return platform::finish();
 }
 
 }  // namespace hunt

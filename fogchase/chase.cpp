@@ -68,8 +68,8 @@ void frame(void (*present)(BITMAP*)) {
 int run() {
   platform::start("fog-chase");
   setup(platform::open_window);
-  while (!over()) frame(platform::present);
-  return 0;
+  while (!over() && !platform::asked_to_stop()) frame(platform::present);
+  return platform::finish();
 }
 
 }  // namespace fog

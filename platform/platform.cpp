@@ -1,14 +1,19 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fcntl.h>
 #include <thread>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -30,12 +35,78 @@ void keep_standard_streams_open() {
   }
 }
 
+// The signals that ask a program to stop (Ctrl-C, kill, a closed terminal), and the one
+// that came, 0 until then. The library's own handler would shut it down inside the
+// handler while its input thread runs; ours only notes the signal for the loop test.
+const int stop_signals[] = {SIGINT, SIGTERM, SIGHUP};
+volatile std::sig_atomic_t stop_signal = 0;
+
+// Set by the library's input thread when the window's close button is pressed.
+std::atomic<bool> close_pressed{false};
+
+extern "C" void note_stop_signal(int sig) { stop_signal = sig; }
+
+void note_close_button() { close_pressed = true; }
+
+sigset_t stop_signal_set() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : stop_signals) sigaddset(&set, sig);
+  return set;
+}
+
+// The X library calls this when the connection to the display breaks, from whichever
+// thread noticed. Its default handler would call exit(), whose handlers shut the library
+// down while its input thread holds the display: a hang or a crash. Say so and end here;
+// the trace written so far goes out unless the loop is writing it this very moment.
+int lost_display(Display* display) {
+  char line[256];
+  const int length =
+      std::snprintf(line, sizeof line, "%s: lost the display %s\n", name, DisplayString(display));
+  if (length > 0 && write(2, line, std::min<size_t>(length, sizeof line - 1)) < 0) {
+    // Nothing more can be said.
+  }
+  if (ftrylockfile(stdout) == 0) {
+    std::fflush(stdout);
+    funlockfile(stdout);
+  }
+  _exit(1);
+}
+
+// Why the library could not start when it does not say: no display named, or the one
+// named cannot be reached.
+const char* why_no_library() {
+  static char why[200];
+  const char* display = XDisplayName(nullptr);
+  if (!display || !display[0]) return "no display (DISPLAY is not set)";
+  if (Display* d = XOpenDisplay(nullptr)) {
+    XCloseDisplay(d);
+    return "the library gave no reason";
+  }
+  std::snprintf(why, sizeof why, "cannot connect to display %s", display);
+  return why;
+}
+
+// Ends the process by the signal that stopped it, once the window is closed and the
+// library shut down the ordinary way; the trace written so far goes out first.
+[[noreturn]] void end_by_signal(int sig) {
+  std::fflush(nullptr);
+  allegro_exit();
+  std::signal(sig, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+  raise(sig);
+  _exit(128 + sig);
+}
+
 }  // namespace
 
 void fail(const char* what) {
-  const char* why = allegro_error[0]       ? allegro_error
-                    : std::getenv("DISPLAY") ? "the library gave no reason"
-                                             : "no display (DISPLAY is not set)";
+  // A stop signal that came during set-up decides how the program ends.
+  if (stop_signal) end_by_signal(stop_signal);
+  const char* why = allegro_error[0] ? allegro_error : why_no_library();
   std::fprintf(stderr, "%s: cannot %s: %s\n", name, what, why);
   std::exit(1);
 }
@@ -49,7 +120,21 @@ void guard_streams() {
 void start(const char* program) {
   name = program;
   guard_streams();
-  if (allegro_init() != 0) fail("initialise the Allegro library");
+  XInitThreads();  // what the library does first; the handler below must come after it
+  XSetIOErrorHandler(lost_display);
+  // The stop signals wait until the library's handlers are replaced by ours; the
+  // library's threads block every signal, so they are delivered to this one.
+  const sigset_t stops = stop_signal_set();
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+  const int started = allegro_init();
+  struct sigaction note = {};
+  note.sa_handler = note_stop_signal;
+  sigemptyset(&note.sa_mask);
+  note.sa_flags = SA_RESTART;
+  for (int sig : stop_signals) sigaction(sig, &note, nullptr);
+  pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
+  if (started != 0) fail("initialise the Allegro library");
+  set_close_button_callback(note_close_button);
   rng::seed(static_cast<unsigned>(std::time(nullptr)));
   if (install_keyboard() != 0) fail("install the keyboard");
 }
@@ -64,6 +149,13 @@ BITMAP* open_window(int w, int h) {
   BITMAP* b = create_bitmap(w, h);
   if (!b) fail("create the back buffer");
   return b;
+}
+
+bool asked_to_stop() { return stop_signal != 0 || close_pressed; }
+
+int finish() {
+  if (stop_signal) end_by_signal(stop_signal);
+  return 0;
 }
 
 void pace() {

@@ -1,6 +1,7 @@
 // The only code that touches the window: start-up of the library and keyboard, the
 // 640x480 window and its back buffer, showing a finished frame at a steady 60 frames a
-// second, and the one-line report when any of that cannot be set up.
+// second, the one-line report when any of that cannot be set up, and how a program ends
+// when asked to from outside (a signal, the close button) or when the display goes away.
 #pragma once
 
 #include <allegro.h>
@@ -8,7 +9,10 @@
 namespace platform {
 
 // Library, random seed (from the clock) and keyboard, in that order. Also makes sure the
-// standard streams are open and that a trace reader going away cannot kill the program.
+// standard streams are open and that a trace reader going away cannot kill the program;
+// from here on an interrupt, termination or hang-up signal and the window's close button
+// only ask the loop to stop (asked_to_stop), and a display that goes away ends the
+// program at once with status 1 and "<program>: lost the display <name>".
 // Exits with status 1 and one line on standard error if the library or keyboard fail.
 void start(const char* program);
 
@@ -25,8 +29,18 @@ BITMAP* open_window(int w, int h);
 // retrace and then for whatever is left of a 1/60 s frame period.
 void present(BITMAP* b);
 
-// Prints "<program>: cannot <what>: <library error>" to standard error and exits 1.
+// Prints "<program>: cannot <what>: <library error>" to standard error and exits 1; after
+// a stop signal, ends by that signal instead, as finish() does.
 [[noreturn]] void fail(const char* what);
+
+// True once a stop signal has come or the close button was pressed. The runners test it
+// after their own loop test.
+bool asked_to_stop();
+
+// The runners' exit status once their loop has ended: 0, as for Escape and the close
+// button. After a stop signal it does not return: the trace is flushed, the library shut
+// down and the process ended by that same signal (status 128 + the signal's number).
+int finish();
 
 // Sleeps until one frame period after the previous call (a fixed schedule, so frames
 // average exactly 60 a second); resets the schedule after a stall longer than a period.

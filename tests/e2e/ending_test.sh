@@ -1,0 +1,101 @@
+# How a program ends other than by Escape, for a block hunt program and for fog-chase (each
+# has its own loop): an interrupt, a termination or a hang-up, during play or during
+# set-up, ends it by that same signal and nothing is said; the window's close button ends
+# it with status 0; a display that goes away ends it within two seconds with status 1 and
+# one line; an unreachable display is named in the set-up line.
+# Usage: ending_test.sh BUILD_DIR [PROGRAM...]   (hunt-edges and fog-chase if none named)
+source "$(dirname "$0")/lib.sh"
+
+programs=("${@:2}")
+[ ${#programs[@]} -gt 0 ] || programs=(hunt-edges fog-chase)
+
+# Waits up to the given seconds for the program started as E2E_PID to end and sets
+# `status` to its exit status (128 + n for signal n), or to "running" after killing it.
+end_status() {
+  local seconds=$1 running=
+  for _ in $(seq $((seconds * 20))); do
+    kill -0 "$E2E_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$E2E_PID" 2>/dev/null && { running=1; kill -KILL "$E2E_PID"; }
+  { wait "$E2E_PID"; } 2>/dev/null
+  status=$?
+  [ -n "$running" ] && status=running
+  E2E_PID=
+}
+
+# Checks the status and what the program said on standard error (nothing, or one line).
+expect() {
+  local p=$1 when=$2 want=$3 line=${4:-}
+  [ "$status" = "$want" ] || e2e_fail "$p, $when: status $status, want $want ($(head -c 300 "$E2E_TMP/$p.err"))"
+  if [ -z "$line" ]; then
+    [ -s "$E2E_TMP/$p.err" ] && e2e_fail "$p, $when: said $(head -c 300 "$E2E_TMP/$p.err")"
+  else
+    [ "$(cat "$E2E_TMP/$p.err")" = "$line" ] || e2e_fail "$p, $when: said '$(cat "$E2E_TMP/$p.err")', want '$line'"
+  fi
+  return 0
+}
+
+# A display number that no server holds.
+free_display() {
+  local n=77
+  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  echo ":$n"
+}
+
+for p in "${programs[@]}"; do
+  e2e_start_display
+
+  # Each signal during play. fog-chase runs past its first fog move first: the digit it
+  # wrote must reach standard output, as it does when Escape ends the game.
+  for sig in INT TERM HUP; do
+    e2e_launch "$p"
+    [ "$p" = fog-chase ] && sleep 2
+    kill "-$sig" "$E2E_PID"
+    end_status 2
+    expect "$p" "SIG$sig during play" $((128 + $(kill -l "$sig")))
+    if [ "$p" = fog-chase ]; then
+      [[ "$(cat "$E2E_TMP/$p.out")" =~ ^[123]+$ ]] || e2e_fail "$p, SIG$sig: trace '$(cat "$E2E_TMP/$p.out")' was lost"
+    fi
+  done
+
+  # Each signal at moments from the program's first instants to its first frames.
+  for sig in INT TERM HUP; do
+    for delay in 0.01 0.05 0.1 0.2 0.4; do
+      "$E2E_BUILD/$p" >"$E2E_TMP/$p.out" 2>"$E2E_TMP/$p.err" &
+      E2E_PID=$!
+      sleep "$delay"
+      kill "-$sig" "$E2E_PID"
+      end_status 2
+      expect "$p" "SIG$sig ${delay}s after start" $((128 + $(kill -l "$sig")))
+    done
+  done
+
+  # The close button, as a window manager reports it.
+  e2e_launch "$p"
+  for window in $(xdotool search --name "^$p\$"); do
+    "$E2E_BUILD/wm_close" "$window" || e2e_fail "could not send the close request"
+  done
+  end_status 2
+  expect "$p" "close button" 0
+
+  # The display goes away at some moment of play: killed outright or asked to end.
+  for run in $(seq 10); do
+    [ $run -gt 1 ] && e2e_start_display
+    e2e_launch "$p"
+    sleep "0.$((RANDOM % 5))"
+    if [ $((run % 2)) -eq 0 ]; then kill -KILL "$E2E_XVFB_PID"; else kill -TERM "$E2E_XVFB_PID"; fi
+    { wait "$E2E_XVFB_PID"; } 2>/dev/null
+    E2E_XVFB_PID=
+    end_status 2
+    expect "$p" "display gone (run $run)" 1 "$p: lost the display $DISPLAY"
+  done
+
+  # A display that cannot be reached.
+  unreachable=$(free_display)
+  DISPLAY=$unreachable "$E2E_BUILD/$p" >/dev/null 2>"$E2E_TMP/$p.err"
+  status=$?
+  expect "$p" "DISPLAY=$unreachable" 1 "$p: cannot initialise the Allegro library: cannot connect to display $unreachable"
+
+  echo "$p: ok"
+done

@@ -63,8 +63,7 @@ int lost_display(Display* display) {
   char line[256];
   const int length =
       std::snprintf(line, sizeof line, "%s: lost the display %s\n", name, DisplayString(display));
-  if (length > 0 && write(2, line, std::min<size_t>(length, sizeof line - 1)) < 0) {
-    // Nothing more can be said.
+  if (length > 0 && write(2, line, std::min<size_t>(length, sizeof line - 1))) {
   }
   if (ftrylockfile(stdout) == 0) {
     std::fflush(stdout);
@@ -87,16 +86,29 @@ const char* why_no_library() {
   return why;
 }
 
+// Puts note_stop_signal in the place of the library's handlers (and the default ones).
+void catch_stop_signals() {
+  struct sigaction note = {};
+  note.sa_handler = note_stop_signal;
+  sigemptyset(&note.sa_mask);
+  note.sa_flags = SA_RESTART;
+  for (int sig : stop_signals) {
+    // A hang-up ignored from the start (nohup) stays ignored, as it always was; the
+    // library has always taken the other two, ignored or not.
+    struct sigaction was;
+    if (sig == SIGHUP && sigaction(sig, nullptr, &was) == 0 && was.sa_handler == SIG_IGN) continue;
+    sigaction(sig, &note, nullptr);
+  }
+}
+
 // Ends the process by the signal that stopped it, once the window is closed and the
 // library shut down the ordinary way; the trace written so far goes out first.
 [[noreturn]] void end_by_signal(int sig) {
   std::fflush(nullptr);
   allegro_exit();
   std::signal(sig, SIG_DFL);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, sig);
-  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+  const sigset_t stops = stop_signal_set();
+  pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
   raise(sig);
   _exit(128 + sig);
 }
@@ -118,20 +130,16 @@ void guard_streams() {
 }
 
 void start(const char* program) {
-  name = program;
-  guard_streams();
-  XInitThreads();  // what the library does first; the handler below must come after it
-  XSetIOErrorHandler(lost_display);
-  // The stop signals wait until the library's handlers are replaced by ours; the
-  // library's threads block every signal, so they are delivered to this one.
+  // The stop signals wait, blocked, until ours replace the library's handlers; the
+  // library's threads block every signal, so each one then comes to this thread.
   const sigset_t stops = stop_signal_set();
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+  name = program;
+  guard_streams();
+  XInitThreads();  // Xlib wants it before any other of its calls; the library calls it too
+  XSetIOErrorHandler(lost_display);
   const int started = allegro_init();
-  struct sigaction note = {};
-  note.sa_handler = note_stop_signal;
-  sigemptyset(&note.sa_mask);
-  note.sa_flags = SA_RESTART;
-  for (int sig : stop_signals) sigaction(sig, &note, nullptr);
+  catch_stop_signals();
   pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
   if (started != 0) fail("initialise the Allegro library");
   set_close_button_callback(note_close_button);

@@ -10,9 +10,10 @@ namespace platform {
 
 // Library, random seed (from the clock) and keyboard, in that order. Also makes sure the
 // standard streams are open and that a trace reader going away cannot kill the program;
-// from here on an interrupt, termination or hang-up signal and the window's close button
-// only ask the loop to stop (asked_to_stop), and a display that goes away ends the
-// program at once with status 1 and "<program>: lost the display <name>".
+// from here on an interrupt, termination or hang-up signal (unless hang-ups were ignored
+// when the program started, as under nohup) and the window's close button only ask the
+// loop to stop (asked_to_stop), and a display that goes away ends the program at once with
+// status 1 and "<program>: lost the display <name>".
 // Exits with status 1 and one line on standard error if the library or keyboard fail.
 void start(const char* program);
 

@@ -1,8 +1,9 @@
 # How a program ends other than by Escape, for a block hunt program and for fog-chase (each
 # has its own loop): an interrupt, a termination or a hang-up, during play or during
-# set-up, ends it by that same signal and nothing is said; the window's close button ends
-# it with status 0; a display that goes away ends it within two seconds with status 1 and
-# one line; an unreachable display is named in the set-up line.
+# set-up, ends it by that same signal and nothing is said (a hang-up ignored from the
+# start, as under nohup, stays ignored); the window's close button ends it with status 0;
+# a display that goes away ends it within two seconds with status 1 and one line; an
+# unreachable display is named in the set-up line.
 # Usage: ending_test.sh BUILD_DIR [PROGRAM...]   (hunt-edges and fog-chase if none named)
 source "$(dirname "$0")/lib.sh"
 
@@ -59,10 +60,12 @@ for p in "${programs[@]}"; do
     fi
   done
 
-  # Each signal at moments from the program's first instants to its first frames.
+  # Each signal at moments from the program's first instants to its first frames, the
+  # program started as from a terminal (a script's background job would ignore SIGINT,
+  # and one that comes before the program takes the signal over would be lost).
   for sig in INT TERM HUP; do
     for delay in 0.01 0.05 0.1 0.2 0.4; do
-      "$E2E_BUILD/$p" >"$E2E_TMP/$p.out" 2>"$E2E_TMP/$p.err" &
+      env --default-signal=INT "$E2E_BUILD/$p" >"$E2E_TMP/$p.out" 2>"$E2E_TMP/$p.err" &
       E2E_PID=$!
       sleep "$delay"
       kill "-$sig" "$E2E_PID"
@@ -70,6 +73,17 @@ for p in "${programs[@]}"; do
       expect "$p" "SIG$sig ${delay}s after start" $((128 + $(kill -l "$sig")))
     done
   done
+
+  # Started under nohup, the program stays deaf to hang-ups; termination still ends it.
+  (trap '' HUP; exec "$E2E_BUILD/$p" >"$E2E_TMP/$p.out" 2>"$E2E_TMP/$p.err") &
+  E2E_PID=$!
+  sleep 0.5
+  kill -HUP "$E2E_PID"
+  sleep 0.5
+  kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "$p under nohup ended on a hang-up"
+  kill -TERM "$E2E_PID"
+  end_status 2
+  expect "$p" "SIGTERM under nohup" 143
 
   # The close button, as a window manager reports it.
   e2e_launch "$p"

@@ -63,8 +63,7 @@ int lost_display(Display* display) {
   char line[256];
   const int length =
       std::snprintf(line, sizeof line, "%s: lost the display %s\n", name, DisplayString(display));
-  if (length > 0 && write(2, line, std::min<size_t>(length, sizeof line - 1))) {
-  }
+  if (length > 0) (void)!write(2, line, std::min<size_t>(length, sizeof line - 1));
   if (ftrylockfile(stdout) == 0) {
     std::fflush(stdout);
     funlockfile(stdout);

@@ -47,15 +47,15 @@ free_display() {
 for p in "${programs[@]}"; do
   e2e_start_display
 
-  # Each signal during play. fog-chase runs past its first fog move first: the digit it
-  # wrote must reach standard output, as it does when Escape ends the game.
+  # Each signal during play. Before the termination, fog-chase runs past its first fog
+  # move: the digit it wrote must reach standard output, as it does when Escape ends it.
   for sig in INT TERM HUP; do
     e2e_launch "$p"
-    [ "$p" = fog-chase ] && sleep 2
+    [ "$p$sig" = fog-chaseTERM ] && sleep 2
     kill "-$sig" "$E2E_PID"
     end_status 2
     expect "$p" "SIG$sig during play" $((128 + $(kill -l "$sig")))
-    if [ "$p" = fog-chase ]; then
+    if [ "$p$sig" = fog-chaseTERM ]; then
       [[ "$(cat "$E2E_TMP/$p.out")" =~ ^[123]+$ ]] || e2e_fail "$p, SIG$sig: trace '$(cat "$E2E_TMP/$p.out")' was lost"
     fi
   done

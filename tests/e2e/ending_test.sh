@@ -61,12 +61,15 @@ for p in "${programs[@]}"; do
   done
 
   # Each signal at moments from the program's first instants to its first frames, the
-  # program started as from a terminal (a script's background job would ignore SIGINT,
-  # and one that comes before the program takes the signal over would be lost).
+  # program started as from a terminal: a script's background job ignores SIGINT, and
+  # one that came before the program takes the signal over would be lost. The moments
+  # count from the program's start, not from the shell's fork.
+  program=$(readlink -f "$E2E_BUILD/$p")
   for sig in INT TERM HUP; do
     for delay in 0.01 0.05 0.1 0.2 0.4; do
-      env --default-signal=INT "$E2E_BUILD/$p" >"$E2E_TMP/$p.out" 2>"$E2E_TMP/$p.err" &
+      env --default-signal=INT "$program" >"$E2E_TMP/$p.out" 2>"$E2E_TMP/$p.err" &
       E2E_PID=$!
+      until [ "$(readlink "/proc/$E2E_PID/exe")" = "$program" ] || ! kill -0 "$E2E_PID" 2>/dev/null; do :; done
       sleep "$delay"
       kill "-$sig" "$E2E_PID"
       end_status 2

@@ -20,10 +20,12 @@ e2e_fail() {
   exit 1
 }
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# Starts Xvfb on a free display and exports DISPLAY. The server keeps running as it is when
+# its last client leaves (as a desktop's does, which always has one): by default it would
+# start over and refuse whoever connects in that instant, such as the next program.
 e2e_start_display() {
   exec 9>"$E2E_TMP/display"
-  Xvfb -displayfd 9 -screen 0 800x600x24 -br -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 9 -screen 0 800x600x24 -br -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$E2E_TMP/display" ] && break

@@ -10,21 +10,6 @@ source "$(dirname "$0")/lib.sh"
 programs=("${@:2}")
 [ ${#programs[@]} -gt 0 ] || programs=(hunt-edges fog-chase)
 
-# Waits up to the given seconds for the program started as E2E_PID to end and sets
-# `status` to its exit status (128 + n for signal n), or to "running" after killing it.
-end_status() {
-  local seconds=$1 running=
-  for _ in $(seq $((seconds * 20))); do
-    kill -0 "$E2E_PID" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$E2E_PID" 2>/dev/null && { running=1; kill -KILL "$E2E_PID"; }
-  { wait "$E2E_PID"; } 2>/dev/null
-  status=$?
-  [ -n "$running" ] && status=running
-  E2E_PID=
-}
-
 # Checks the status and what the program said on standard error (nothing, or one line).
 expect() {
   local p=$1 when=$2 want=$3 line=${4:-}
@@ -53,7 +38,7 @@ for p in "${programs[@]}"; do
     e2e_launch "$p"
     [ "$p$sig" = fog-chaseTERM ] && sleep 2
     kill "-$sig" "$E2E_PID"
-    end_status 2
+    e2e_end_status 2
     expect "$p" "SIG$sig during play" $((128 + $(kill -l "$sig")))
     if [ "$p$sig" = fog-chaseTERM ]; then
       [[ "$(cat "$E2E_TMP/$p.out")" =~ ^[123]+$ ]] || e2e_fail "$p, SIG$sig: trace '$(cat "$E2E_TMP/$p.out")' was lost"
@@ -72,7 +57,7 @@ for p in "${programs[@]}"; do
       until [ "$(readlink "/proc/$E2E_PID/exe")" = "$program" ] || ! kill -0 "$E2E_PID" 2>/dev/null; do :; done
       sleep "$delay"
       kill "-$sig" "$E2E_PID"
-      end_status 2
+      e2e_end_status 2
       expect "$p" "SIG$sig ${delay}s after start" $((128 + $(kill -l "$sig")))
     done
   done
@@ -85,7 +70,7 @@ for p in "${programs[@]}"; do
   sleep 0.5
   kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "$p under nohup ended on a hang-up"
   kill -TERM "$E2E_PID"
-  end_status 2
+  e2e_end_status 2
   expect "$p" "SIGTERM under nohup" 143
 
   # The close button, as a window manager reports it.
@@ -93,7 +78,7 @@ for p in "${programs[@]}"; do
   for window in $(xdotool search --name "^$p\$"); do
     "$E2E_BUILD/wm_close" "$window" || e2e_fail "could not send the close request"
   done
-  end_status 2
+  e2e_end_status 2
   expect "$p" "close button" 0
 
   # The display goes away at some moment of play: killed outright or asked to end.
@@ -104,7 +89,7 @@ for p in "${programs[@]}"; do
     if [ $((run % 2)) -eq 0 ]; then kill -KILL "$E2E_XVFB_PID"; else kill -TERM "$E2E_XVFB_PID"; fi
     { wait "$E2E_XVFB_PID"; } 2>/dev/null
     E2E_XVFB_PID=
-    end_status 2
+    e2e_end_status 2
     expect "$p" "display gone (run $run)" 1 "$p: lost the display $DISPLAY"
   done
 

@@ -79,18 +79,27 @@ e2e_differ() {
   [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != "0" ]
 }
 
+# Waits up to the given seconds for the program started as E2E_PID to end and sets
+# `status` to its exit status (128 + n for signal n), or to "running" after killing it.
+e2e_end_status() {
+  local seconds=$1 running=
+  for _ in $(seq $((seconds * 20))); do
+    kill -0 "$E2E_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$E2E_PID" 2>/dev/null && { running=1; kill -KILL "$E2E_PID"; }
+  { wait "$E2E_PID"; } 2>/dev/null
+  status=$?
+  [ -n "$running" ] && status=running
+  E2E_PID=
+}
+
 # Presses Escape and checks that the program ends with status 0 within 5 seconds.
 e2e_escape_exits_zero() {
   local name=$1 status
   e2e_hold Escape 0.2
-  for _ in $(seq 100); do
-    kill -0 "$E2E_PID" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$E2E_PID" 2>/dev/null && e2e_fail "$name did not end on Escape"
-  wait "$E2E_PID"
-  status=$?
-  E2E_PID=
+  e2e_end_status 5
+  [ "$status" != running ] || e2e_fail "$name did not end on Escape"
   [ "$status" -eq 0 ] || e2e_fail "$name ended with status $status"
 }
 

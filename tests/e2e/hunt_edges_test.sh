@@ -9,8 +9,10 @@ e2e_launch hunt-edges
 e2e_shot "$E2E_TMP/start.png"
 lit=$(e2e_lit_fraction "$E2E_TMP/start.png")
 awk "BEGIN { exit !($lit > 0.001) }" || e2e_fail "start view is blank ($lit lit)"
-# The left half faces a wall one unit away: nothing shows there.
-convert "$E2E_TMP/start.png" -crop 320x480+0+0 +repage "$E2E_TMP/left.png"
+# The left half faces a wall one unit away: nothing shows there above the score markers
+# (rows 465 and 475 carry one when the first block landed on the start cell and was
+# collected at once).
+convert "$E2E_TMP/start.png" -crop 320x460+0+0 +repage "$E2E_TMP/left.png"
 [ "$(e2e_lit_fraction "$E2E_TMP/left.png")" = "0" ] || e2e_fail "left half of the start view is not black"
 
 e2e_hold Right 0.3

@@ -35,24 +35,58 @@ void keep_standard_streams_open() {
   }
 }
 
-// The signals that ask a program to stop (Ctrl-C, kill, a closed terminal), and the one
-// that came, 0 until then. The library's own handler would shut it down inside the
-// handler while its input thread runs; ours only notes the signal for the loop test.
-const int stop_signals[] = {SIGINT, SIGTERM, SIGHUP};
-volatile std::sig_atomic_t stop_signal = 0;
+// The signals that ask a program to stop (Ctrl-C, kill, a closed terminal, Ctrl-\), the
+// ones this program takes (all but a hang-up ignored from the start, as under nohup), and
+// the first one that came, 0 until then.
+const int stop_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+sigset_t taken;
+std::atomic<int> stop_signal{0};
+
+// How long a stop signal waits for the loop to end the program the orderly way before it
+// ends the program anyway: the loop may be stuck on a display that stopped answering or
+// on a trace reader that stopped reading.
+constexpr timespec grace = {1, 0};
 
 // Set by the library's input thread when the window's close button is pressed.
 std::atomic<bool> close_pressed{false};
 
-extern "C" void note_stop_signal(int sig) { stop_signal = sig; }
-
 void note_close_button() { close_pressed = true; }
 
+// The stop signals this program takes. A hang-up ignored from the start stays ignored, as
+// it always was, and out of this set: Linux would hold a blocked one for sigwait even so.
+// The library has always taken the others, ignored or not.
 sigset_t stop_signal_set() {
   sigset_t set;
   sigemptyset(&set);
-  for (int sig : stop_signals) sigaddset(&set, sig);
+  for (int sig : stop_signals) {
+    struct sigaction was;
+    if (sig == SIGHUP && sigaction(sig, nullptr, &was) == 0 && was.sa_handler == SIG_IGN) continue;
+    sigaddset(&set, sig);
+  }
   return set;
+}
+
+// Ends the process by the signal's default action, from the calling thread.
+[[noreturn]] void die_by(int sig) {
+  std::signal(sig, SIG_DFL);
+  sigset_t one;
+  sigemptyset(&one);
+  sigaddset(&one, sig);
+  pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+  raise(sig);
+  _exit(128 + sig);
+}
+
+// The stop signals stay blocked in every thread and come here. The first asks the loop to
+// stop (asked_to_stop); if the program has not ended by the grace, it ends by that signal
+// anyway. A second one ends it at once, by the second.
+void receive_stop_signals() {
+  int sig = 0;
+  while (sigwait(&taken, &sig) != 0) {
+  }
+  stop_signal = sig;
+  const int second = sigtimedwait(&taken, nullptr, &grace);
+  die_by(second > 0 ? second : sig);
 }
 
 // The X library calls this when the connection to the display breaks, from whichever
@@ -85,31 +119,12 @@ const char* why_no_library() {
   return why;
 }
 
-// Puts note_stop_signal in the place of the library's handlers (and the default ones).
-void catch_stop_signals() {
-  struct sigaction note = {};
-  note.sa_handler = note_stop_signal;
-  sigemptyset(&note.sa_mask);
-  note.sa_flags = SA_RESTART;
-  for (int sig : stop_signals) {
-    // A hang-up ignored from the start (nohup) stays ignored, as it always was; the
-    // library has always taken the other two, ignored or not.
-    struct sigaction was;
-    if (sig == SIGHUP && sigaction(sig, nullptr, &was) == 0 && was.sa_handler == SIG_IGN) continue;
-    sigaction(sig, &note, nullptr);
-  }
-}
-
 // Ends the process by the signal that stopped it, once the window is closed and the
 // library shut down the ordinary way; the trace written so far goes out first.
 [[noreturn]] void end_by_signal(int sig) {
   std::fflush(nullptr);
   allegro_exit();
-  std::signal(sig, SIG_DFL);
-  const sigset_t stops = stop_signal_set();
-  pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
-  raise(sig);
-  _exit(128 + sig);
+  die_by(sig);
 }
 
 }  // namespace
@@ -129,18 +144,17 @@ void guard_streams() {
 }
 
 void start(const char* program) {
-  // The stop signals wait, blocked, until ours replace the library's handlers; the
-  // library's threads block every signal, so each one then comes to this thread.
-  const sigset_t stops = stop_signal_set();
-  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+  // Blocked here before any other thread exists, the stop signals are blocked in every
+  // thread (the library's block all signals anyway) and go to the one thread that waits
+  // for them, which works even while set-up or a frame waits on the display.
+  taken = stop_signal_set();
+  pthread_sigmask(SIG_BLOCK, &taken, nullptr);
+  std::thread(receive_stop_signals).detach();
   name = program;
   guard_streams();
   XInitThreads();  // Xlib wants it before any other of its calls; the library calls it too
   XSetIOErrorHandler(lost_display);
-  const int started = allegro_init();
-  catch_stop_signals();
-  pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
-  if (started != 0) fail("initialise the Allegro library");
+  if (allegro_init() != 0) fail("initialise the Allegro library");
   set_close_button_callback(note_close_button);
   rng::seed(static_cast<unsigned>(std::time(nullptr)));
   if (install_keyboard() != 0) fail("install the keyboard");

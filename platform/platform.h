@@ -9,11 +9,13 @@
 namespace platform {
 
 // Library, random seed (from the clock) and keyboard, in that order. Also makes sure the
-// standard streams are open and that a trace reader going away cannot kill the program;
-// from here on an interrupt, termination or hang-up signal (unless hang-ups were ignored
-// when the program started, as under nohup) and the window's close button only ask the
-// loop to stop (asked_to_stop), and a display that goes away ends the program at once with
-// status 1 and "<program>: lost the display <name>".
+// standard streams are open and that a trace reader going away cannot kill the program.
+// From here on the window's close button and an interrupt, termination, hang-up or quit
+// signal (unless hang-ups were ignored when the program started, as under nohup) ask the
+// loop to stop (asked_to_stop); a signal ends the program by itself a second later if the
+// loop has not come round by then (it may wait on a display that stopped answering or on a
+// trace reader that stopped reading), or at once on a second stop signal. A display that
+// goes away ends the program at once with status 1 and "<program>: lost the display <name>".
 // Exits with status 1 and one line on standard error if the library or keyboard fail.
 void start(const char* program);
 

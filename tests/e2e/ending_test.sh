@@ -1,11 +1,15 @@
 # How a program ends other than by Escape, for a block hunt program and for fog-chase (each
-# has its own loop): an interrupt, a termination or a hang-up, during play or during
-# set-up, ends it by that same signal and nothing is said (a hang-up ignored from the
-# start, as under nohup, stays ignored); the window's close button ends it with status 0;
-# a display that goes away ends it within two seconds with status 1 and one line; an
-# unreachable display is named in the set-up line.
+# has its own loop): an interrupt, a termination, a hang-up or a quit, during play or
+# during set-up, ends it by that same signal and nothing is said (a hang-up ignored from
+# the start, as under nohup, stays ignored), even when the program is stuck on a frozen
+# display or (hunt-shaded) on a trace reader that stopped reading; the window's close
+# button ends it with status 0; a display that goes away ends it within two seconds with
+# status 1 and one line; an unreachable display is named in the set-up line.
 # Usage: ending_test.sh BUILD_DIR [PROGRAM...]   (hunt-edges and fog-chase if none named)
 source "$(dirname "$0")/lib.sh"
+
+# A quit dumps core where core dumps are enabled: none are left behind here.
+ulimit -c 0
 
 programs=("${@:2}")
 [ ${#programs[@]} -gt 0 ] || programs=(hunt-edges fog-chase)
@@ -22,6 +26,51 @@ expect() {
   return 0
 }
 
+# Copies of one program, each sent a case's signals where it cannot come round to its loop
+# test. A case is one signal, or two joined by '+', the second sent 0.2 s after the first.
+# `copies` maps each case to its copy's pid; a copy's output is $E2E_TMP/<program>.<case>.out
+# and .err, and with `stalled` set that .out is a FIFO held open here and never read.
+declare -A copies=()
+stalled=
+trap 'kill -CONT "$E2E_XVFB_PID" 2>/dev/null; kill -KILL "${copies[@]}" 2>/dev/null; e2e_cleanup' EXIT
+
+start_copies() {
+  local p=$1 c out fd
+  for c in "${@:2}"; do
+    out="$E2E_TMP/$p.$c.out"
+    if [ -n "$stalled" ]; then
+      rm -f "$out"
+      mkfifo "$out"
+      exec {fd}<>"$out"
+    fi
+    "$E2E_BUILD/$p" >"$out" 2>"$E2E_TMP/$p.$c.err" &
+    copies[$c]=$!
+  done
+}
+
+# Sends the copies their signals. Each must end by its last signal, silently, within two
+# seconds of its first; a second signal ends its copy at once, without the grace the
+# first one gives an orderly end.
+end_copies() {
+  local p=$1 when=$2 c
+  for c in "${!copies[@]}"; do kill "-${c%+*}" "${copies[$c]}"; done
+  sleep 0.2
+  for c in "${!copies[@]}"; do [[ $c = *+* ]] && kill "-${c#*+}" "${copies[$c]}"; done
+  sleep 0.5
+  for c in "${!copies[@]}"; do
+    if [[ $c = *+* ]] && kill -0 "${copies[$c]}" 2>/dev/null; then
+      e2e_fail "$p, $when, SIG${c/+/ then SIG}: still running 0.5 s after the second signal"
+    fi
+  done
+  sleep 1.3
+  for c in "${!copies[@]}"; do
+    E2E_PID=${copies[$c]}
+    e2e_end_status 0
+    expect "$p.$c" "$when, SIG${c/+/ then SIG}" $((128 + $(kill -l "${c#*+}")))
+  done
+  copies=()
+}
+
 # A display number that no server holds.
 free_display() {
   local n=77
@@ -34,7 +83,7 @@ for p in "${programs[@]}"; do
 
   # Each signal during play. Before the termination, fog-chase runs past its first fog
   # move: the digit it wrote must reach standard output, as it does when Escape ends it.
-  for sig in INT TERM HUP; do
+  for sig in INT TERM HUP QUIT; do
     e2e_launch "$p"
     [ "$p$sig" = fog-chaseTERM ] && sleep 2
     kill "-$sig" "$E2E_PID"
@@ -61,6 +110,24 @@ for p in "${programs[@]}"; do
       expect "$p" "SIG$sig ${delay}s after start" $((128 + $(kill -l "$sig")))
     done
   done
+
+  # The display stops answering (a stalled network) during play, then during set-up: the
+  # program waits on it, and a stop signal still ends it.
+  start_copies "$p" INT TERM HUP QUIT INT+TERM
+  for _ in $(seq 200); do
+    [ "$(xdotool search --name "^$p\$" 2>/dev/null | wc -l)" -ge ${#copies[@]} ] && break
+    sleep 0.05
+  done
+  sleep 0.5
+  kill -STOP "$E2E_XVFB_PID"
+  sleep 0.3
+  end_copies "$p" "display frozen during play"
+  kill -CONT "$E2E_XVFB_PID"
+  kill -STOP "$E2E_XVFB_PID"
+  start_copies "$p" INT TERM
+  sleep 0.5
+  end_copies "$p" "display frozen during set-up"
+  kill -CONT "$E2E_XVFB_PID"
 
   # Started under nohup, the program stays deaf to hang-ups; termination still ends it.
   (trap '' HUP; exec "$E2E_BUILD/$p" >"$E2E_TMP/$p.out" 2>"$E2E_TMP/$p.err") &
@@ -101,3 +168,22 @@ for p in "${programs[@]}"; do
 
   echo "$p: ok"
 done
+
+# A trace reader that holds the pipe open and never reads: once the pipe is full (about
+# 5 s of hunt-shaded, the fastest trace) the game waits in its write, and a stop signal
+# still ends it.
+e2e_start_display
+stalled=1
+start_copies hunt-shaded INT TERM QUIT
+# True while the program's main thread waits in a write to a full pipe (the kernel's name for
+# that wait is pipe_write, or anon_pipe_write on newer kernels).
+waits_on_pipe() { [[ $(cat "/proc/$1/wchan" 2>/dev/null) = *pipe_write ]]; }
+for c in "${!copies[@]}"; do
+  for _ in $(seq 300); do
+    waits_on_pipe "${copies[$c]}" && break
+    sleep 0.05
+  done
+  waits_on_pipe "${copies[$c]}" || e2e_fail "hunt-shaded, SIG$c: never waited on its full pipe"
+done
+end_copies hunt-shaded "trace reader stalled"
+echo "hunt-shaded, trace reader stalled: ok"

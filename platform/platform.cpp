@@ -146,7 +146,8 @@ void guard_streams() {
 void start(const char* program) {
   // Blocked here before any other thread exists, the stop signals are blocked in every
   // thread (the library's block all signals anyway) and go to the one thread that waits
-  // for them, which works even while set-up or a frame waits on the display.
+  // for them, which works even while set-up or a frame waits on the display. The handlers
+  // the library puts on them (it would shut itself down inside one) never run.
   taken = stop_signal_set();
   pthread_sigmask(SIG_BLOCK, &taken, nullptr);
   std::thread(receive_stop_signals).detach();

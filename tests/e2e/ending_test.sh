@@ -29,21 +29,14 @@ expect() {
 # Copies of one program, each sent a case's signals where it cannot come round to its loop
 # test. A case is one signal, or two joined by '+', the second sent 0.2 s after the first.
 # `copies` maps each case to its copy's pid; a copy's output is $E2E_TMP/<program>.<case>.out
-# and .err, and with `stalled` set that .out is a FIFO held open here and never read.
+# and .err.
 declare -A copies=()
-stalled=
 trap 'kill -CONT "$E2E_XVFB_PID" 2>/dev/null; kill -KILL "${copies[@]}" 2>/dev/null; e2e_cleanup' EXIT
 
 start_copies() {
-  local p=$1 c out fd
+  local p=$1 c
   for c in "${@:2}"; do
-    out="$E2E_TMP/$p.$c.out"
-    if [ -n "$stalled" ]; then
-      rm -f "$out"
-      mkfifo "$out"
-      exec {fd}<>"$out"
-    fi
-    "$E2E_BUILD/$p" >"$out" 2>"$E2E_TMP/$p.$c.err" &
+    "$E2E_BUILD/$p" >"$E2E_TMP/$p.$c.out" 2>"$E2E_TMP/$p.$c.err" &
     copies[$c]=$!
   done
 }
@@ -171,10 +164,14 @@ done
 
 # A trace reader that holds the pipe open and never reads: once the pipe is full (about
 # 5 s of hunt-shaded, the fastest trace) the game waits in its write, and a stop signal
-# still ends it.
+# still ends it. Each copy's .out is a FIFO held open here.
 e2e_start_display
-stalled=1
-start_copies hunt-shaded INT TERM QUIT
+stalled=(INT TERM QUIT)
+for c in "${stalled[@]}"; do
+  mkfifo "$E2E_TMP/hunt-shaded.$c.out"
+  exec {fd}<>"$E2E_TMP/hunt-shaded.$c.out"
+done
+start_copies hunt-shaded "${stalled[@]}"
 # True while the program's main thread waits in a write to a full pipe (the kernel's name for
 # that wait is pipe_write, or anon_pipe_write on newer kernels).
 waits_on_pipe() { [[ $(cat "/proc/$1/wchan" 2>/dev/null) = *pipe_write ]]; }
